@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+struct Mix_Chunk;
+
+// Plays the game's ".mp3" files from "Sounds" asynchronously on SDL_mixer.
+// Each file is decoded once and kept. Every play takes a free channel, so a
+// sound started without stopping the previous one plays over it. A missing
+// file, or a machine without audio, plays nothing and never stops the game.
+class CSoundPlayer {
+public:
+    // Identifies one playback; stopping a handle whose sound has ended (and
+    // whose channel now plays something else) does nothing.
+    struct Handle {
+        int channel = -1;
+        uint64_t generation = 0;
+    };
+
+    CSoundPlayer();
+    ~CSoundPlayer();
+    CSoundPlayer(const CSoundPlayer&) = delete;
+    CSoundPlayer& operator=(const CSoundPlayer&) = delete;
+
+    // Starts the file; an invalid handle when nothing could be played.
+    Handle Play(const std::string& name);
+    void Stop(const Handle& handle);
+    bool IsPlaying(const Handle& handle) const;
+    bool HasAudio() const { return audioOpen; }
+    // Files decoded so far (missing ones included, as failures are kept too).
+    size_t CachedCount() const { return cache.size(); }
+
+private:
+    Mix_Chunk* Decoded(const std::string& name);
+
+    bool audioOpen = false;
+    std::map<std::string, Mix_Chunk*> cache;
+    std::vector<uint64_t> channelGeneration;
+    uint64_t nextGeneration = 1;
+};
