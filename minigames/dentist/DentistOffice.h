@@ -16,6 +16,10 @@ constexpr const char* kFax = "(705) 555-0143";
 // The learner takes Julie's place at the reception desk.
 constexpr const char* kReceptionist = "Julie Tremblay";
 constexpr const char* kReceptionistFirstName = "Julie";
+// Her pay, as the pay sheet shows it: above Ontario's minimum wage
+// (17,60 $ an hour since October 2025), for a 35-hour week.
+constexpr int kReceptionistHourlyCents = 2000;
+constexpr int kReceptionistWeeklyHours = 35;
 
 // Open Monday to Friday, 8:30 to 17:00; the texts are as Formats writes
 // and speaks these times (a test holds them together).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "minigames/grocery/GroceryStore.h"
+
 // The five till receipts of the receipt game: what each one lists, what
 // the customer handed over, which amount the learner is asked for and the
 // slip that makes the wrong amount. The game judges from this table, the
@@ -28,7 +30,6 @@ enum Slip {
 };
 
 struct Receipt {
-    const char* store;
     const char* date;        // as printed
     Line lines[kMaxLines];   // the goods, unused lines have a null label
     int taxableLine;         // the one line taxed (soap, not food), -1 for none
@@ -43,23 +44,23 @@ struct Receipt {
 };
 
 constexpr Receipt kReceipts[kReceiptCount] = {
-    {"Épicerie du Marché", "2012-03-14",
+    {"2012-03-14",
      {{"LAIT 2 % 4 L", 649}, {"PAIN BLANC TRANCHÉ", 329}, {"ŒUFS GROS X12", 419}, {"POMMES SAC 3 LB", 349},
       {"YOGOURT NATURE 650 G", 414}, {nullptr, 0}},
      -1, 0, ASK_TOTAL, SLIP_SWAP_CENTS, "2160.png", "2160-1.png", true},
-    {"Épicerie du Marché", "2012-03-15",
+    {"2012-03-15",
      {{"CAFÉ MOULU 300 G", 699}, {"BANANES 1,2 KG", 178}, {"CAROTTES SAC 2 LB", 199}, {"BEURRE 454 G", 234},
       {nullptr, 0}, {nullptr, 0}},
      -1, 2000, ASK_CHANGE, SLIP_DOLLAR_OFF, "690.png", "690-1.png", true},
-    {"Épicerie du Marché", "2012-03-16",
+    {"2012-03-16",
      {{"SAVON À VAISSELLE", 349}, {"RIZ BLANC 900 G", 269}, {"CITRONS X2", 54}, {nullptr, 0}, {nullptr, 0},
       {nullptr, 0}},
-     0, 0, ASK_TOTAL, SLIP_SUBTOTAL, "724.png", "724-1.png", true},
-    {"Épicerie du Marché", "2012-03-17",
+     0, 0, ASK_TOTAL, SLIP_SUBTOTAL, "717.png", "717-1.png", true},
+    {"2012-03-17",
      {{"POULET ENTIER", 1149}, {"FROMAGE CHEDDAR", 599}, {"TOMATES 1 KG", 289}, {"LAITUE ROMAINE", 84},
       {nullptr, 0}, {nullptr, 0}},
      -1, 2621, ASK_CASH, SLIP_TOTAL, "2621.png", "2621-1.png", true},
-    {"Épicerie du Marché", "2012-03-18",
+    {"2012-03-18",
      {{"JUS D'ORANGE 1,75 L", 399}, {"CÉRÉALES 525 G", 549}, {"PÂTES SPAGHETTI", 179}, {"SAUCE TOMATE", 199},
       {"PAMPLEMOUSSE X3", 357}, {nullptr, 0}},
      -1, 2000, ASK_CHANGE, SLIP_DOLLAR_OFF, "317.png", "317-1.png", false},
@@ -72,15 +73,11 @@ constexpr int Subtotal(const Receipt& r) {
         if (line.label != nullptr) sum += line.cents;
     return sum;
 }
-// The two sales taxes on the taxed line, each rounded to the nearest cent:
-// TPS 5 %, TVQ 9.975 %.
-constexpr int Tps(const Receipt& r) {
-    return r.taxableLine < 0 ? 0 : (r.lines[r.taxableLine].cents * 500 + 5000) / 10000;
+// The HST on the taxed line, rounded to the nearest cent.
+constexpr int Hst(const Receipt& r) {
+    return r.taxableLine < 0 ? 0 : (r.lines[r.taxableLine].cents * GroceryStore::kHstPercent + 50) / 100;
 }
-constexpr int Tvq(const Receipt& r) {
-    return r.taxableLine < 0 ? 0 : (r.lines[r.taxableLine].cents * 9975 + 50000) / 100000;
-}
-constexpr int Tax(const Receipt& r) { return Tps(r) + Tvq(r); }
+constexpr int Tax(const Receipt& r) { return Hst(r); }
 constexpr int Total(const Receipt& r) { return Subtotal(r) + Tax(r); }
 constexpr int Change(const Receipt& r) { return r.tendered > 0 ? r.tendered - Total(r) : 0; }
 

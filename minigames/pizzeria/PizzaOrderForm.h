@@ -1,5 +1,7 @@
 #pragma once
 
+#include "minigames/pizzeria/Pizzeria.h"
+
 // The pizzeria's order pad and the four telephone orders taken on it. The
 // game hit-tests, prices and judges from these tables; the pad is drawn and
 // the orders are recorded from the same ones, so a topping is printed where
@@ -95,13 +97,13 @@ struct Size {
     double price;
 };
 constexpr Size kSizes[kSizeCount] = {
-    {"Petite 10 po", "petite", "small", 6.99},
-    {"Moyenne 12 po", "moyenne", "medium", 12.99},
-    {"Grande 16 po", "grande", "large", 21.99},
+    {"Petite 10 po", "petite", "small", Pizzeria::kSmallPrice},
+    {"Moyenne 12 po", "moyenne", "medium", Pizzeria::kMediumPrice},
+    {"Grande 16 po", "grande", "large", Pizzeria::kLargePrice},
 };
-constexpr int kIncludedToppings = 3;
-constexpr double kExtraToppingPrice = 1.00;
-constexpr double kHstRate = 0.13;
+constexpr int kIncludedToppings = Pizzeria::kIncludedToppings;
+constexpr double kExtraToppingPrice = Pizzeria::kExtraToppingPrice;
+constexpr double kHstRate = Pizzeria::kHstRate;
 
 struct Crust {
     const char* label;

@@ -18,6 +18,7 @@
 #include "minigames/dentist/MessageForm.h"
 #include "minigames/dentist/PhoneCalls.h"
 #include "support/Narration.h"
+#include "support/WorkplaceSources.h"
 
 using namespace DentistOffice;
 
@@ -35,26 +36,7 @@ const StaffMember* StaffNamed(const std::string& name) {
 }
 
 // The dentist's tables, pictures and recordings, as their sources hold them.
-std::vector<std::pair<std::string, std::string>> OfficeSources() {
-    namespace fs = std::filesystem;
-    const fs::path top(ZELK_SOURCE_DIR);
-    std::vector<fs::path> paths;
-    for (const auto& entry : fs::directory_iterator(top / "minigames" / "dentist")) paths.push_back(entry.path());
-    for (const auto& entry : fs::directory_iterator(top / "tools" / "art")) {
-        if (entry.path().filename().string().rfind("minigame1_", 0) == 0) paths.push_back(entry.path());
-    }
-    for (const auto& entry : fs::directory_iterator(top / "tools" / "sounds" / "narration")) {
-        if (entry.path().filename().string().rfind("minigame1_", 0) == 0) paths.push_back(entry.path());
-    }
-    std::vector<std::pair<std::string, std::string>> sources;
-    for (const fs::path& path : paths) {
-        std::ifstream in(path);
-        std::stringstream text;
-        text << in.rdbuf();
-        sources.emplace_back(path.filename().string(), text.str());
-    }
-    return sources;
-}
+std::vector<std::pair<std::string, std::string>> OfficeSources() { return WorkplaceSources("dentist", "minigame1_"); }
 
 }  // namespace
 
@@ -165,4 +147,25 @@ TEST(DentistOfficeFacts, TheLaboratorysNumbersAreOneEverywhere) {
     }
     EXPECT_EQ(digits, FaxMachine::kNumber);
     EXPECT_EQ(digits, "7052322332");
+}
+
+// The pay sheet of the calls game is the receptionist's pay, a lawful one,
+// and the reply judged right works it out from the sheet.
+TEST(DentistOfficeFacts, ThePaySheetGivesTheReceptionistsLawfulPay) {
+    const PhoneCalls::Call* payCall = nullptr;
+    for (const PhoneCalls::CallGame* game : {&PhoneCalls::kEverydayCalls, &PhoneCalls::kSheetCalls}) {
+        for (const PhoneCalls::Call& call : game->calls) {
+            if (call.sheet.look == PhoneCalls::LOOK_PAY_SHEET) payCall = &call;
+        }
+    }
+    ASSERT_NE(payCall, nullptr);
+    const PhoneCalls::Sheet& sheet = payCall->sheet;
+    const long weekly = static_cast<long>(kReceptionistHourlyCents) * kReceptionistWeeklyHours;
+    EXPECT_EQ(std::string(sheet.rows[1].value), Formats::FrenchMoney(kReceptionistHourlyCents));
+    EXPECT_EQ(std::string(sheet.rows[2].value), std::to_string(kReceptionistWeeklyHours));
+    EXPECT_EQ(std::string(sheet.rows[3].value), Formats::FrenchMoney(weekly));
+    EXPECT_GE(kReceptionistHourlyCents, 1760);  // Ontario's minimum wage
+    const PhoneCalls::Choice& right = payCall->replies[payCall->rightReply];
+    EXPECT_EQ(std::string(right.text), "700,00\u00A0$ par semaine.");
+    EXPECT_EQ(std::string(right.spoken), "Sept cents dollars par semaine.");
 }

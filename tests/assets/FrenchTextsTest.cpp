@@ -123,8 +123,13 @@ std::vector<Text> GameTexts() {
         }
     }
     for (const auto& [file, line] : NarrationLines()) {
+        // "fr+en-us|French words|English words": each part in its language.
         const size_t bar = line.find('|');
-        texts.push_back({"narration " + file, line.substr(0, 2), line.substr(bar + 1)});
+        std::stringstream languages(line.substr(0, bar)), parts(line.substr(bar + 1));
+        std::string language, part;
+        while (std::getline(languages, language, '+') && std::getline(parts, part, '|')) {
+            texts.push_back({"narration " + file, language.substr(0, 2), part});
+        }
     }
     return texts;
 }

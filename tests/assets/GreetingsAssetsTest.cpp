@@ -28,7 +28,8 @@ TEST(GreetingsAssets, EveryCardAndExampleSaysWhatTheTableSays) {
             EXPECT_EQ(lines.at(e.recording), voice + e.text) << e.recording;
         }
     }
-    EXPECT_EQ(lines.at("Intro1_9.mp3").rfind("en-us|", 0), 0u);
+    // An English task's instructions are said in French first, then in English.
+    EXPECT_EQ(lines.at("Intro1_9.mp3").rfind("fr+en-us|", 0), 0u);
 }
 
 // On each sheet, the middle of every example is its white bubble, and the

@@ -55,7 +55,8 @@ TEST(MessageFormAssets, EachRecordingSaysTheRightEntriesOfItsTable) {
         }
     }
     EXPECT_EQ(lines.at("Intro1_2.mp3").rfind("fr|", 0), 0u);
-    EXPECT_EQ(lines.at("Intro1_3.mp3").rfind("en-us|", 0), 0u);
+    // An English task's instructions are said in French first, then in English.
+    EXPECT_EQ(lines.at("Intro1_3.mp3").rfind("fr+en-us|", 0), 0u);
 }
 
 // Each box is an empty square with a dark edge at the game's target, on both

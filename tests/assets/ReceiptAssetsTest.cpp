@@ -17,13 +17,13 @@ int NamedCents(const char* file) { return std::atoi(file); }
 }  // namespace
 
 TEST(ReceiptAssets, EachReceiptsLinesAddUpToItsRightAmount) {
-    const int expected[kReceiptCount] = {2160, 690, 724, 2621, 317};
+    const int expected[kReceiptCount] = {2160, 690, 717, 2621, 317};
     for (int r = 0; r < kReceiptCount; ++r) {
         const Receipt& receipt = kReceipts[r];
         int sum = 0;
         for (const Line& line : receipt.lines)
             if (line.label) sum += line.cents;
-        EXPECT_EQ(Total(receipt), sum + Tps(receipt) + Tvq(receipt)) << r;
+        EXPECT_EQ(Total(receipt), sum + Hst(receipt)) << r;
         if (receipt.tendered > 0) {
             EXPECT_EQ(receipt.tendered, Total(receipt) + Change(receipt)) << r;
         }
@@ -31,14 +31,6 @@ TEST(ReceiptAssets, EachReceiptsLinesAddUpToItsRightAmount) {
         EXPECT_EQ(NamedCents(receipt.right), expected[r]) << receipt.right;
         EXPECT_EQ(NamedCents(receipt.wrong), expected[r]) << receipt.wrong;
     }
-}
-
-TEST(ReceiptAssets, TheTaxedSoapPaysBothTaxesRoundedToTheCent) {
-    const Receipt& soap = kReceipts[2];
-    ASSERT_GE(soap.taxableLine, 0);
-    EXPECT_EQ(Tps(soap), 17);  // 5 % of 3.49 = 0.1745
-    EXPECT_EQ(Tvq(soap), 35);  // 9.975 % of 3.49 = 0.3481
-    EXPECT_EQ(Tax(kReceipts[0]), 0);  // food is not taxed
 }
 
 TEST(ReceiptAssets, EveryWrongAmountIsAPlausibleSlipNotTheRightOne) {
@@ -72,7 +64,7 @@ TEST(ReceiptAssets, OneReceiptsChangeIsWorkedOutFromTheCashAndTheTotal) {
     auto printed = [](const Receipt& r, int cents) {
         for (const Line& line : r.lines)
             if (line.label && line.cents == cents) return true;
-        const int printedAlways[] = {Subtotal(r), Tps(r), Tvq(r), Total(r), r.tendered};
+        const int printedAlways[] = {Subtotal(r), Hst(r), Total(r), r.tendered};
         for (int amount : printedAlways)
             if (amount == cents) return true;
         return r.tendered > 0 && r.printsChange && Change(r) == cents;

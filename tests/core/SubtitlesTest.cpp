@@ -42,7 +42,9 @@ TEST_F(Subtitles, EveryNarrationLineIsWrittenWordForWordWhileItPlays) {
     const auto lines = NarrationLines();
     ASSERT_GT(lines.size(), 20u);
     for (const auto& [file, voiceAndText] : lines) {
-        const std::string text = voiceAndText.substr(voiceAndText.find('|') + 1);
+        std::string text = voiceAndText.substr(voiceAndText.find('|') + 1);
+        // A line in two voices is written one language after the other.
+        std::replace(text.begin(), text.end(), '|', ' ');
         // A short recording times the parts: 40 ms a word, two frames or
         // more for each part, where a line with no recording would
         // give each word the time to read it (thousands of frames a line).

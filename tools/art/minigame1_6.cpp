@@ -132,10 +132,18 @@ void Sheet(cairo_t* cr, int w, int h, const Language& language) {
         0, 0, 2, 0.4);
     Font title;
     title.px = 17;
+    // The instruction in French, for a learner with little English; the
+    // English sheet says it again in English at its foot.
     TextMiddle(cr,
-               language.english ? "Answering well: click an example to hear it, then click Play."
+               language.english ? "Répondre en anglais : cliquez sur un exemple pour l'entendre, puis sur Jouer."
                                 : "Bien répondre : cliquez sur un exemple pour l'entendre, puis sur Jouer.",
                w / 2.0, 21, title, kWhite);
+    if (language.english) {
+        Font foot;
+        foot.px = 13;
+        TextMiddle(cr, "Answering in English: click an example to hear it, then click Play.", w / 2.0, h - 13, foot,
+                   kInk.Alpha(0.75));
+    }
     for (int i = 0; i < kExampleCount; ++i) {
         const Example& e = language.examples[i];
         const double cx = mx + kExampleDx[i], cy = my + kExampleDy[i];
@@ -166,7 +174,7 @@ int main(int argc, char** argv) {
         {kFrench.overlay, 1024, 512, [](cairo_t* cr, int w, int h) { Sheet(cr, w, h, kFrench); }},
         {kEnglish.overlay, 1024, 512, [](cairo_t* cr, int w, int h) { Sheet(cr, w, h, kEnglish); }},
         TaskCard("consigne1_6.png", "Répondre au téléphone", "Choisissez trois bonnes façons", kTeal),
-        TaskCard("consigne1_9.png", "Answering in English", "Choisissez trois bonnes façons", kTeal),
+        TaskCard("consigne1_9.png", "Répondre en anglais", "Choisissez trois bonnes façons", kTeal),
     };
     for (const Language* language : {&kFrench, &kEnglish})
         for (int card = 0; card < kCardCount; ++card)

@@ -78,8 +78,8 @@ void Copy(cairo_t* cr, int p) {
     // The shop's heading.
     cairo_rectangle(cr, left, kCopyTop + 9, kCopyWidth, 24);
     FillPath(cr, kCoral);
-    TextMiddle(cr, "PIZZERIA CHEZ ZELK", left + 8, kCopyTop + 21, Small(12, true), kWhite, Align::Left);
-    TextMiddle(cr, "705 555-0142", right - 8, kCopyTop + 21, Small(9), kWhite, Align::Right);
+    TextMiddle(cr, Pizzeria::kSignName, left + 8, kCopyTop + 21, Small(12, true), kWhite, Align::Left);
+    TextMiddle(cr, Pizzeria::kPhone, right - 8, kCopyTop + 21, Small(9), kWhite, Align::Right);
     Text(cr, "BON DE COMMANDE", left + 8, kCopyTop + 35, Small(8, true), kPrint, Align::Left);
     Text(cr, p == 0 ? "N\u00b0 004127" : "N\u00b0 004127-2", right - 8, kCopyTop + 35, Small(8, true), kRed,
          Align::Right);
@@ -135,7 +135,7 @@ void Copy(cairo_t* cr, int p) {
     cairo_rectangle(cr, bx, by, 200, kPriceStep * 5 + 6);
     StrokePath(cr, kPrint, 1);
     for (int i = 0; i < 5; ++i) Underline(cr, bx + 4, bx + 196, last.dy + kPriceFirstDy + kPriceStep * i + 4);
-    Text(cr, "TVH 13 % incluse au total", right - 6, kCopyBottom - 12, Small(7), kPrint, Align::Right);
+    Text(cr, "TVH " + std::to_string(Pizzeria::kHstPercent) + "\u00A0% incluse au total", right - 6, kCopyBottom - 12, Small(7), kPrint, Align::Right);
 }
 
 void Pad(cairo_t* cr) {

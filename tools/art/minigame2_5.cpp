@@ -9,6 +9,7 @@
 #include "Art.h"
 #include "Lesson.h"
 #include "minigames/pizzeria/PaymentTerminal.h"
+#include "minigames/pizzeria/Pizzeria.h"
 
 using namespace art;
 using namespace art::ink;
@@ -136,7 +137,7 @@ void Cards(cairo_t* cr, int w, int h) {
         Font holder;
         holder.px = 10;
         holder.condensed = true;
-        Text(cr, t == PAY_GIFT ? "PIZZERIA CHEZ ZELK" : "CLIENT DE LA PIZZERIA", x + 12, y + 92, holder,
+        Text(cr, t == PAY_GIFT ? Pizzeria::kSignName : "CLIENT DE LA PIZZERIA", x + 12, y + 92, holder,
              kWhite.Alpha(0.8), Align::Left);
         if (t == PAY_GIFT) {
             // A slice of pizza.

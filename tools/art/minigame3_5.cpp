@@ -81,10 +81,10 @@ void ReceiptPicture(cairo_t* cr, int w, int h, const Receipt& r, int number) {
         },
         0, 4, 6, 0.35);
     Printer p(cr, left + 24, right - 24, 22);
-    p.Centre(r.store, true, 32);
-    p.Centre("1250, rue King Ouest, Sherbrooke (Qc)", false, 21);
-    p.Centre("Tél. : 819 555-0142", false, 21);
-    p.Row(std::string(r.date) + "  10:4" + std::to_string(number), "Caisse 3", false, 23);
+    p.Centre(GroceryStore::kName, true, 32);
+    p.Centre(GroceryStore::kAddress, false, 21);
+    p.Centre(std::string("Tél.\u00A0: ") + GroceryStore::kPhone, false, 21);
+    p.Row(std::string(r.date) + "  10:4" + std::to_string(number), GroceryStore::kTill, false, 23);
     p.Rule();
     int count = 0;
     for (int i = 0; i < kMaxLines; ++i) {
@@ -95,8 +95,7 @@ void ReceiptPicture(cairo_t* cr, int w, int h, const Receipt& r, int number) {
     }
     p.Rule();
     p.Row("SOUS-TOTAL", Money(Subtotal(r)) + "  ");
-    p.Row("TPS 5 %", Money(Tps(r)) + "  ", false, 24);
-    p.Row("TVQ 9,975 %", Money(Tvq(r)) + "  ", false, 24);
+    p.Row(GroceryStore::kHstLabel, Money(Hst(r)) + "  ", false, 24);
     p.Row("TOTAL", Money(Total(r)) + "  ", true, 33);
     if (r.tendered > 0) {
         p.Row("COMPTANT", Money(r.tendered) + "  ");
@@ -110,8 +109,7 @@ void ReceiptPicture(cairo_t* cr, int w, int h, const Receipt& r, int number) {
     p.Row("NOMBRE D'ARTICLES : " + std::to_string(count), "", false, 23);
     p.Centre("T = article taxable", false, 21);
     p.Centre("MERCI DE VOTRE VISITE !", true, 25);
-    p.Centre("TPS 812345678 RT0001", false, 19);
-    p.Centre("TVQ 1212345678 TQ0001", false, 19);
+    p.Centre(GroceryStore::kHstNumber, false, 19);
     // A bar code for returns.
     Random rnd{static_cast<uint32_t>(number * 97)};
     double x = w / 2.0 - 150;

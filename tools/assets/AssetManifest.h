@@ -151,7 +151,7 @@ inline std::vector<std::string> Pictures() {
         "border.png", "borderB.png", "smallCircle.png", "smallCircleB.png", "consigne3_4.png",
         // the receipts (3_5)
         "receipt.png", "receipt_overlay.png", "smallOval.png", "consigne3_5.png", "2160.png", "2160-1.png",
-        "690.png", "690-1.png", "724.png", "724-1.png", "2621.png", "2621-1.png", "317.png", "317-1.png",
+        "690.png", "690-1.png", "717.png", "717-1.png", "2621.png", "2621-1.png", "317.png", "317-1.png",
         "question_total.png", "question_cash.png", "question_change.png",
         // the dated goods (3_1, 3_2)
         "dates_overlay.png", "formatLong.png", "DateRefChart.png", "shoppingcart.png", "trash.png", "consigne3_2.png",
