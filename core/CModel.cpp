@@ -19,6 +19,7 @@
 #include "scenes/CSplash.h"
 #include "scenes/CSubMenu.h"
 #include "scenes/CTitle.h"
+#include "ui/CPicturePrefetch.h"
 
 // 74 points buy the whole house.
 const std::array<int32_t, CModel::kTrophies> CModel::kTrophyCost = {
@@ -59,7 +60,14 @@ CModel::~CModel() {
 void CModel::SetGameState(GameState state) {
     // Leaving a screen never leaves progress unsaved.
     SaveIfChanged();
-    if (state != gameState) CClickableImage::ReleaseAllTextures();
+    if (state != gameState) {
+        // The screen left takes its pictures and sounds along: whatever
+        // was visited before, the new one starts from the same memory.
+        CClickableImage::ReleaseAllTextures();
+        sound.ReleaseScreenSounds();
+    }
+    // Only a minigame's first frame takes what its curtain decoded ahead.
+    if (state != GAMESTATE_INGAME) CPicturePrefetch::DropAll();
     if (state == GAMESTATE_SUBMENU) subMenu->Reset();
     gameState = state;
     minigameSubtitles = SubtitlePlace();
@@ -328,6 +336,7 @@ void CModel::Draw(int width, int height) {
         default: break;
     }
     subtitles.Draw(width, height, GetSubtitlePlace());
+    sound.EndOfTick();
 }
 
 SubtitlePlace CModel::GetSubtitlePlace() const {

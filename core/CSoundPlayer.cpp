@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <iterator>
+
 #include "app/DataFolder.h"
 
 namespace {
@@ -39,26 +41,64 @@ CSoundPlayer::~CSoundPlayer() {
 
 Mix_Chunk* CSoundPlayer::Decoded(const std::string& name) {
     auto found = cache.find(name);
-    if (found != cache.end()) return found->second;
+    if (found != cache.end()) {
+        leftBehind.erase(name);  // the new screen plays it too
+        return found->second;
+    }
     Mix_Chunk* chunk = Mix_LoadWAV(DataFile("Sounds", name).c_str());
     ++decodes;
     cache.emplace(name, chunk);
+    // Lengths are asked ahead of playing (the subtitles, muted or not): at
+    // most one long sound waits decoded for its play, never a screenful.
+    ReleaseLongSoundsNotPlaying(chunk);
     return chunk;
+}
+
+bool CSoundPlayer::IsChunkPlaying(const Mix_Chunk* chunk) const {
+    if (chunk == nullptr) return false;
+    for (int channel = 0; channel < static_cast<int>(channelGeneration.size()); ++channel) {
+        if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) return true;
+    }
+    return false;
+}
+
+void CSoundPlayer::Free(std::map<std::string, Mix_Chunk*>::iterator entry) {
+    if (entry->second != nullptr) Mix_FreeChunk(entry->second);
+    leftBehind.erase(entry->first);
+    cache.erase(entry);
 }
 
 void CSoundPlayer::ReleaseLongSoundsNotPlaying(const Mix_Chunk* keep) {
     for (auto entry = cache.begin(); entry != cache.end();) {
         Mix_Chunk* chunk = entry->second;
-        bool playing = chunk == keep;
-        for (int channel = 0; channel < static_cast<int>(channelGeneration.size()) && chunk; ++channel) {
-            playing = playing || (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk);
-        }
-        if (chunk != nullptr && chunk->alen > kKeptBytes && !playing) {
-            Mix_FreeChunk(chunk);
-            entry = cache.erase(entry);
+        const auto next = std::next(entry);
+        if (chunk != nullptr && chunk != keep && chunk->alen > kKeptBytes && !IsChunkPlaying(chunk)) Free(entry);
+        entry = next;
+    }
+}
+
+void CSoundPlayer::ReleaseScreenSounds() {
+    for (auto entry = cache.begin(); entry != cache.end();) {
+        const auto next = std::next(entry);
+        if (IsChunkPlaying(entry->second)) {
+            leftBehind.insert(entry->first);
         } else {
-            ++entry;
+            Free(entry);
         }
+        entry = next;
+    }
+}
+
+void CSoundPlayer::EndOfTick() {
+    for (auto name = leftBehind.begin(); name != leftBehind.end();) {
+        const auto next = std::next(name);
+        auto entry = cache.find(*name);
+        if (entry == cache.end()) {
+            leftBehind.erase(name);
+        } else if (!IsChunkPlaying(entry->second)) {
+            Free(entry);  // erases name too
+        }
+        name = next;
     }
 }
 
@@ -86,6 +126,12 @@ double CSoundPlayer::Seconds(const std::string& name) {
     if (chunk == nullptr || Mix_QuerySpec(&frequency, &format, &channels) == 0 || frequency <= 0) return 0.0;
     const int bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
     return static_cast<double>(chunk->alen) / (static_cast<double>(frequency) * channels * bytesPerSample);
+}
+
+uint64_t CSoundPlayer::CachedBytes() const {
+    uint64_t bytes = 0;
+    for (const auto& entry : cache) bytes += entry.second != nullptr ? entry.second->alen : 0;
+    return bytes;
 }
 
 bool CSoundPlayer::IsPlaying(const Handle& handle) const {

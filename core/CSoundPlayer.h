@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,19 @@ public:
     const std::string& LastStarted() const { return lastStarted; }
     // Files kept decoded (missing ones included, as failures are kept too).
     size_t CachedCount() const { return cache.size(); }
+    // The bytes of decoded sound those hold.
+    uint64_t CachedBytes() const;
     // Files decoded so far (each decoding counts).
     uint64_t DecodeCount() const { return decodes; }
+
+    // A screen left: every decoded sound goes, the short effects too; those
+    // still playing go as soon as they end (EndOfTick), unless the new
+    // screen plays them again meanwhile.
+    void ReleaseScreenSounds();
+    // Once per frame: frees the left-behind sounds that have ended.
+    void EndOfTick();
+    // Sounds of a screen left that still play, not yet freed.
+    size_t LeftBehindCount() const { return leftBehind.size(); }
 
 private:
     Mix_Chunk* Decoded(const std::string& name);
@@ -47,7 +59,11 @@ private:
     void ReleaseLongSoundsNotPlaying(const Mix_Chunk* keep);
 
     bool audioOpen = false;
+    void Free(std::map<std::string, Mix_Chunk*>::iterator entry);
+    bool IsChunkPlaying(const Mix_Chunk* chunk) const;
+
     std::map<std::string, Mix_Chunk*> cache;
+    std::set<std::string> leftBehind;  // names in cache
     std::vector<uint64_t> channelGeneration;
     uint64_t nextGeneration = 1;
     uint64_t plays = 0;

@@ -230,7 +230,10 @@ void CSubMenu::DrawLoadingScreen(int width, int height) {
     // the side; after the loading sign, which the first frame loads here.
     const int destination = Destination();
     if (destination != decodedAheadFor && destination >= 0) {
-        decodedAheadFor = destination;  // a curtain stopped and run again may lead elsewhere
+        // A curtain stopped and run again may lead elsewhere: what it
+        // decoded for the last one goes first.
+        if (decodedAheadFor >= 0) CPicturePrefetch::DropAll();
+        decodedAheadFor = destination;
         for (const char* name : CMinigameShell::FirstFramePictures(static_cast<MinigameType>(destination))) {
             CPicturePrefetch::Request(DataFile("Images", name));
         }

@@ -148,6 +148,8 @@ void CClickableImage::Load() {
     }
     SOIL_free_image_data(pixels);
     texture = upload.texture;
+    textureBytes = software ? static_cast<int64_t>(upload.x1 - upload.x0) * (upload.y1 - upload.y0) * channels
+                            : static_cast<int64_t>(w) * h * channels;
     if (texture == 0) {
         std::printf("SOIL loading error: '%s'\n", SOIL_last_result());
         return;
@@ -198,6 +200,7 @@ void CClickableImage::ReleaseTexture() {
         glDeleteTextures(1, &name);
     }
     texture = 0;
+    textureBytes = 0;
     parts.clear();
     loadTried = false;
 }
@@ -219,6 +222,18 @@ void CClickableImage::ReleaseAllTextures() {
     for (CClickableImage* picture : AllPictures()) {
         if (picture->texture != 0) picture->ReleaseTexture();
     }
+}
+
+size_t CClickableImage::LoadedCount() {
+    size_t count = 0;
+    for (const CClickableImage* picture : AllPictures()) count += picture->texture != 0 ? 1 : 0;
+    return count;
+}
+
+int64_t CClickableImage::LoadedBytes() {
+    int64_t bytes = 0;
+    for (const CClickableImage* picture : AllPictures()) bytes += picture->textureBytes;
+    return bytes;
 }
 
 CClickableImage::~CClickableImage() {

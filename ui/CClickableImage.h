@@ -47,6 +47,10 @@ public:
     // new screen, so that the last one's pictures are gone before the new
     // one loads its own, never both in memory together.
     static void ReleaseAllTextures();
+    // Pictures whose texture is uploaded now, and the bytes those textures
+    // hold (their texels, as uploaded).
+    static size_t LoadedCount();
+    static int64_t LoadedBytes();
 
     // Mesa's llvmpipe and its kin: pictures then load uncompressed, without
     // mipmaps, and only their visible part.
@@ -70,6 +74,7 @@ private:
     int32_t width = 0;
     int32_t height = 0;
     uint32_t texture = 0;
+    int64_t textureBytes = 0;
     int32_t x = 0;
     int32_t y = 0;
     float alpha = 1.0f;

@@ -2,10 +2,18 @@
 
 #include <SOIL/SOIL.h>
 
+#include <atomic>
 #include <future>
 #include <map>
 
 namespace {
+
+// The bytes of every decoding finished and neither taken nor freed.
+std::atomic<int64_t> bytesHeld{0};
+
+int64_t SizeOf(const CPicturePrefetch::Pixels& pixels) {
+    return pixels.data == nullptr ? 0 : static_cast<int64_t>(pixels.width) * pixels.height * pixels.channels;
+}
 
 struct Pending {
     std::future<CPicturePrefetch::Pixels> pixels;
@@ -14,6 +22,7 @@ struct Pending {
 
 void Free(CPicturePrefetch::Pixels& pixels) {
     if (pixels.data == nullptr) return;
+    bytesHeld -= SizeOf(pixels);
     std::lock_guard<std::mutex> lock(CPicturePrefetch::SoilLock());
     SOIL_free_image_data(pixels.data);
     pixels.data = nullptr;
@@ -45,6 +54,7 @@ CPicturePrefetch::Pixels Decode(const std::string& path) {
     CPicturePrefetch::Pixels pixels;
     std::lock_guard<std::mutex> lock(CPicturePrefetch::SoilLock());
     pixels.data = SOIL_load_image(path.c_str(), &pixels.width, &pixels.height, &pixels.channels, SOIL_LOAD_AUTO);
+    bytesHeld += SizeOf(pixels);
     return pixels;
 }
 
@@ -67,6 +77,7 @@ bool CPicturePrefetch::Take(const std::string& path, Pixels& out) {
     auto found = ahead.pending.find(path);
     if (found == ahead.pending.end()) return false;
     out = found->second.pixels.get();
+    bytesHeld -= SizeOf(out);  // the caller's now
     ahead.pending.erase(found);
     ++ahead.taken;
     return true;
@@ -86,6 +97,18 @@ void CPicturePrefetch::EndOfTick() {
     }
 }
 
+void CPicturePrefetch::DropAll() {
+    Ahead& ahead = Decodings();
+    for (auto& entry : ahead.pending) {
+        Pixels pixels = entry.second.pixels.get();
+        Free(pixels);
+        ++ahead.dropped;
+    }
+    ahead.pending.clear();
+}
+
+size_t CPicturePrefetch::PendingCount() { return Decodings().pending.size(); }
+int64_t CPicturePrefetch::DecodedBytesHeld() { return bytesHeld; }
 int64_t CPicturePrefetch::RequestCount() { return Decodings().requested; }
 int64_t CPicturePrefetch::TakenCount() { return Decodings().taken; }
 int64_t CPicturePrefetch::DroppedCount() { return Decodings().dropped; }

@@ -24,12 +24,21 @@ public:
     // Once per frame tick.
     static constexpr int64_t kKeepTicks = 512;  // a curtain across a wide screen takes 200
     static void EndOfTick();
+    // Everything not taken is let go now (waited for if still decoding): a
+    // curtain that leads elsewhere, or none, must not keep the pictures of
+    // the minigames it did not open. Several rooms' worth of full-screen
+    // pictures would otherwise wait out kKeepTicks together.
+    static void DropAll();
 
     // Asked for and taken since the start, for the tests.
     static int64_t RequestCount();
     static int64_t TakenCount();
     // Decoded and let go untaken since the start.
     static int64_t DroppedCount();
+    // Pictures asked for and not yet taken, and the bytes of those already
+    // decoded.
+    static size_t PendingCount();
+    static int64_t DecodedBytesHeld();
 
     // SOIL keeps its last result in one shared place: every call to it, on
     // any thread, holds this lock.

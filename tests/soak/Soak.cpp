@@ -14,19 +14,27 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/CAboutDlg.h"
+#include "app/CCalculatorDlg.h"
+#include "app/CConfirmWipeDlg.h"
 #include "app/CDialogFrame.h"
+#include "app/CLoginDialog.h"
+#include "app/CSaveFailedDlg.h"
 #include "app/CZelkView.h"
 #include "app/HeapUse.h"
 #include "core/CModel.h"
 #include "scenes/CRewardScene.h"
 #include "minigames/CMinigameShell.h"
+#include "scenes/CMinigameRewards.h"
 #include "support/EveryScreen.h"
 #include "support/ScratchFolder.h"
 #include "SoakChecks.h"
@@ -80,6 +88,7 @@ public:
         Tick();  // makes the model and the controller
         model = view.GetModel();
 
+        Checklist();
         const std::vector<ScreenStart> starts = EveryScreen();
         const long stretch = std::max<long>(1, events / static_cast<long>(starts.size()));
         const auto began = std::chrono::steady_clock::now();
@@ -89,6 +98,11 @@ public:
                 GoTo(starts[static_cast<size_t>(done / stretch) % starts.size()]);
             }
             OneEvent();
+            if ((done + 1) % std::max<long>(1, events / 10) == 0) {
+                std::printf("soak: %ld events: private pages %.1f MiB (at most %.1f), peak resident %.1f MiB\n",
+                            done + 1, StatusMiB("RssAnon"), privatePeak, StatusMiB("VmHWM"));
+                std::fflush(stdout);
+            }
             if (!CheckModel(*model, maxima, problems)) break;
         }
         privatePeak = std::max(privatePeak, StatusMiB("RssAnon"));
@@ -104,12 +118,15 @@ public:
                     screens.size(), panelsShown.size(), dialogTurns);
         std::printf("soak: memory: peak resident %.1f MiB; private pages at most %.1f MiB, libraries and "
                     "shared pages %.1f MiB at the end\n", StatusMiB("VmHWM"), privatePeak, sharedAtEnd);
-        for (const std::string& screen : screens) std::printf("  reached %s\n", screen.c_str());
+        for (const std::string& screen : screens) {
+            std::printf("  reached %s (private pages at most %.1f MiB there)\n", screen.c_str(), privateByScreen[screen]);
+        }
         for (int type = MINIGAME_1_1; type <= MINIGAME_REWARDS; ++type) {
             if (MinigameCategory(type) != CATEGORY_NONE && screens.count("minigame " + std::to_string(type)) == 0) {
                 problems.push_back("minigame " + std::to_string(type) + " never reached");
             }
         }
+        Summary();
         for (const std::string& problem : problems) std::printf("FAILED: %s\n", problem.c_str());
         return problems.empty() ? 0 : 1;
     }
@@ -121,14 +138,31 @@ private:
         view.OnTimer();
         glutMainLoopEvent();
         ++frames;
-        privatePeak = std::max(privatePeak, StatusMiB("RssAnon"));
+        const double privateNow = StatusMiB("RssAnon");
+        privatePeak = std::max(privatePeak, privateNow);
         if (model == nullptr) return;
-        screens.insert(ScreenName(*model));
+        const std::string screen = ScreenName(*model);
+        screens.insert(screen);
+        privateByScreen[screen] = std::max(privateByScreen[screen], privateNow);
         // The panel on screen tells the most its minigame can score.
         if (model->GetGameState() == GAMESTATE_INGAME && model->GetShownPanel() != nullptr) {
             maxima[model->GetMinigameType()] = model->GetShownPanel()->GetCompteMax();
             panelsShown.insert(model->GetMinigameType());
+            const CRewardScene& panel = *model->GetShownPanel();
+            if (panel.ButtonsShown()) {
+                (panel.GetCompte() == panel.GetCompteMax() ? perfectPanels : flawedPanels).insert(model->GetMinigameType());
+            }
         }
+        if (model->IsMuted() != wasMuted) reached.insert(model->IsMuted() ? "sound muted" : "sound back on");
+        if (model->SubtitlesOn() != hadSubtitles) reached.insert(model->SubtitlesOn() ? "subtitles on" : "subtitles off");
+        wasMuted = model->IsMuted();
+        hadSubtitles = model->SubtitlesOn();
+        int awarded = 0;
+        for (int trophy = 0; trophy < CMinigameRewards::kTrophies; ++trophy) awarded += model->IsTrophyAwarded(trophy);
+        if (screen == "minigame " + std::to_string(MINIGAME_REWARDS) && awarded > trophiesAwarded) {
+            reached.insert("trophy bought");
+        }
+        trophiesAwarded = awarded;
     }
 
     // Leaves the screen the learner is on as the game would, then opens the
@@ -210,6 +244,13 @@ private:
         now += kTick;
         view.OnTimer();
         glutMainLoopEvent();
+        dialogsOpened.insert(dialog.GetCaption());
+        if (!script.empty()) {
+            const std::function<void(CDialogFrame&)> step = script.front();
+            script.pop_front();
+            step(dialog);
+            return;
+        }
         const double roll = std::uniform_real_distribution<double>(0.0, 1.0)(random);
         if (turnsInDialog > 40) {
             for (char c : std::string(kNames[std::uniform_int_distribution<int>(0, 2)(random)])) {
@@ -231,6 +272,148 @@ private:
         }
     }
 
+    // What a learner meets besides the minigames, each way it can end: the
+    // dialogs (OK, Escape, the close box, input refused), the sound, the
+    // subtitles, a trophy. Done first, so that a short run covers it too.
+    void Checklist() {
+        using Step = std::function<void(CDialogFrame&)>;
+        const Step escape = [](CDialogFrame& d) { d.OnKey(27); };
+        const Step closeBox = [](CDialogFrame& d) {
+            d.OnLButtonDown(d.CloseBoxCentre());
+            d.OnLButtonUp(d.CloseBoxCentre());
+        };
+        const auto button = [](int id) {
+            return Step([id](CDialogFrame& d) {
+                d.OnLButtonDown(d.ButtonCentre(id));
+                d.OnLButtonUp(d.ButtonCentre(id));
+            });
+        };
+        const auto typed = [](const std::string& latin1) {
+            return Step([latin1](CDialogFrame& d) {
+                for (unsigned char c : latin1) d.OnKey(c);
+            });
+        };
+        // The dialog must still be up with a word on why.
+        const auto refused = [this](const char* what) {
+            return Step([this, what](CDialogFrame& d) {
+                if (!d.GetMessage().empty()) reached.insert(std::string(what) + ": input refused");
+            });
+        };
+        const auto run = [this](std::vector<Step> steps, const std::function<int()>& open) {
+            script.assign(steps.begin(), steps.end());
+            const int result = open();
+            script.clear();
+            return result;
+        };
+        const auto ended = [this](const char* what, const char* how, bool as) {
+            if (as) reached.insert(std::string(what) + ": " + how);
+        };
+
+        model->SetGameState(GAMESTATE_TITLE);
+        Tick();
+        ended("login", "cancel", run({escape}, [this] { return CLoginDialog(model).DoModal(); }) == CLoginDialog::IDCANCEL);
+        ended("login", "close box",
+              run({closeBox}, [this] { return CLoginDialog(model).DoModal(); }) == CLoginDialog::IDCANCEL);
+        // An empty name, then a forbidden sign, refused; then a name.
+        ended("login", "ok",
+              run({button(CDialogFrame::IDOK), refused("login"), typed("a/b"), typed("\r"), refused("login"),
+                   [](CDialogFrame& d) { for (int i = 0; i < 8; ++i) d.OnKey(8); }, typed(kNames[0]), typed("\r")},
+                  [this] { return CLoginDialog(model).DoModal(); }) == CLoginDialog::IDOK);
+        if (model->GetLogin().IsEmpty()) model->SetLogin(kNames[0]);
+        model->Load();
+
+        ended("about", "ok", run({button(CDialogFrame::IDOK)}, [] { return CAboutDlg().DoModal(); }) == CDialogFrame::IDOK);
+        ended("about", "cancel", run({escape}, [] { return CAboutDlg().DoModal(); }) == CDialogFrame::IDCANCEL);
+        ended("about", "close box", run({closeBox}, [] { return CAboutDlg().DoModal(); }) == CDialogFrame::IDCANCEL);
+
+        ended("confirm wipe", "confirm",
+              run({button(CConfirmWipeDlg::IDYES)}, [] { return CConfirmWipeDlg().Confirmed() ? 1 : 0; }) == 1);
+        ended("confirm wipe", "no",
+              run({button(CConfirmWipeDlg::IDNO)}, [] { return CConfirmWipeDlg().Confirmed() ? 1 : 0; }) == 0);
+        ended("confirm wipe", "cancel", run({escape}, [] { return CConfirmWipeDlg().Confirmed() ? 1 : 0; }) == 0);
+        ended("confirm wipe", "close box",
+              run({closeBox}, [] { return CConfirmWipeDlg().Confirmed() ? 1 : 0; }) == 0);
+
+        double value = -1.0;
+        ended("value", "ok",
+              run({typed("douze\r"), refused("value"), [](CDialogFrame& d) { for (int i = 0; i < 8; ++i) d.OnKey(8); },
+                   typed("12,50\r")},
+                  [&value] { return CCalculatorDlg(&value).DoModal(); }) == CCalculatorDlg::IDOK &&
+                  value > 12.49 && value < 12.51);
+        ended("value", "cancel",
+              run({typed("3"), escape}, [&value] { return CCalculatorDlg(&value).DoModal(); }) == CCalculatorDlg::IDCANCEL);
+        ended("value", "close box",
+              run({closeBox}, [&value] { return CCalculatorDlg(&value).DoModal(); }) == CCalculatorDlg::IDCANCEL);
+
+        for (bool locked : {false, true}) {
+            ended("save failed", "ok",
+                  run({button(CDialogFrame::IDOK)}, [locked] { return CSaveFailedDlg(locked).DoModal(); }) == CDialogFrame::IDOK);
+        }
+        ended("save failed", "cancel", run({escape}, [] { return CSaveFailedDlg().DoModal(); }) == CDialogFrame::IDCANCEL);
+        ended("save failed", "close box",
+              run({closeBox}, [] { return CSaveFailedDlg().DoModal(); }) == CDialogFrame::IDCANCEL);
+
+        // Sound and subtitles, off and on again, from the room's own buttons'
+        // model calls.
+        for (int i = 0; i < 2; ++i) {
+            model->ToggleMute();
+            Tick();
+            model->ToggleSubtitles();
+            Tick();
+        }
+
+        // A trophy dragged from the shelf onto its place in the house.
+        GoTo({"trophy house", GAMESTATE_INGAME, CATEGORY_REWARDS, MINIGAME_REWARDS});
+        for (int i = 0; i < 3; ++i) Tick();
+        const auto* house = static_cast<const CMinigameRewards*>(
+            (*model->GetCurrentCategoryMinigames())[MinigamePosition(MINIGAME_REWARDS)]);
+        for (int trophy = 0; trophy < CMinigameRewards::kTrophies && reached.count("trophy bought") == 0; ++trophy) {
+            if (model->IsTrophyAwarded(trophy) || !model->CanIAffordTrophy(trophy)) continue;
+            const CPoint from = house->GetShelfSpot(trophy), to = house->GetHouseSpot(trophy);
+            view.OnMouseMove(from);
+            view.OnLButtonDown(from);
+            Tick();
+            view.OnMouseMove(CPoint((from.x + to.x) / 2, (from.y + to.y) / 2));
+            Tick();
+            view.OnMouseMove(to);
+            view.OnLButtonUp(to);
+            Tick();
+        }
+    }
+
+    // What the run reached; FAILED lines for what it had to and did not.
+    void Summary() {
+        for (int type = MINIGAME_1_1; type <= MINIGAME_3_5; ++type) {
+            if (MinigameCategory(type) == CATEGORY_NONE) continue;
+            if (perfectPanels.count(type)) reached.insert("score panel " + std::to_string(type) + ", perfect");
+            if (flawedPanels.count(type)) reached.insert("score panel " + std::to_string(type) + ", with mistakes");
+        }
+        for (const std::string& caption : dialogsOpened) reached.insert("dialog \"" + caption + "\" opened");
+        std::printf("soak: reached %zu of the checklist's goals:\n", reached.size());
+        for (const std::string& goal : reached) std::printf("  reached %s\n", goal.c_str());
+        const char* required[] = {
+            "login: ok", "login: cancel", "login: close box", "login: input refused",
+            "about: ok", "about: cancel", "about: close box",
+            "confirm wipe: confirm", "confirm wipe: no", "confirm wipe: cancel", "confirm wipe: close box",
+            "value: ok", "value: cancel", "value: close box", "value: input refused",
+            "save failed: ok", "save failed: cancel", "save failed: close box",
+            "sound muted", "sound back on", "subtitles off", "subtitles on",
+        };
+        for (const char* goal : required) {
+            if (reached.count(goal) == 0) problems.push_back(std::string(goal) + " never reached");
+        }
+        // Not yet played by a guided learner: told, not failed.
+        if (reached.count("trophy bought") == 0) std::printf("soak: no trophy bought\n");
+        size_t panelsMissing = 0;
+        for (int type = MINIGAME_1_1; type <= MINIGAME_3_5; ++type) {
+            if (MinigameCategory(type) == CATEGORY_NONE) continue;
+            if (perfectPanels.count(type) == 0) ++panelsMissing;
+            if (flawedPanels.count(type) == 0) ++panelsMissing;
+        }
+        std::printf("soak: score panels not reached: %zu of 48 (each minigame perfect and with mistakes)\n",
+                    panelsMissing);
+    }
+
     bool Chance(double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(random) < p; }
 
     static constexpr int kSurveyStep = 20;
@@ -246,11 +429,18 @@ private:
     Maxima maxima;
     double now = 1000.0;
     double privatePeak = 0.0;  // MiB
+    std::map<std::string, double> privateByScreen;  // MiB, the most seen on each screen
     std::map<std::string, std::vector<CPoint>> actingPlaces;
     std::map<std::string, long> surveyed;  // the event of each screen's last survey
     long eventsDone = 0;
     std::set<std::string> screens;
     std::set<int> panelsShown;
+    std::set<int> perfectPanels, flawedPanels;
+    std::set<std::string> reached;        // the checklist's goals met
+    std::set<std::string> dialogsOpened;  // captions, Latin-1
+    std::deque<std::function<void(CDialogFrame&)>> script;  // a dialog's next turns, when scripted
+    bool wasMuted = false, hadSubtitles = true;
+    int trophiesAwarded = 0;
     long frames = 0, presses = 0, handPresses = 0, dialogTurns = 0, turnsInDialog = 0;
     std::vector<std::string> problems;
 };
