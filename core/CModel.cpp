@@ -124,15 +124,20 @@ CAbstractMinigame* CModel::CurrentMinigame() const {
 }
 
 void CModel::InGamePractice(const std::vector<int>& missedSteps, int stripSteps) {
-    InGameRestart();
-    practising = true;  // after the restart, which ends any practice before
+    // Known before the reload: the shell sets its strip for practice as it loads.
+    practising = true;
     practiceSteps = missedSteps;
     practiceStripSteps = stripSteps;
+    Reload();
 }
 
 void CModel::InGameRestart() {
     practising = false;
     practiceSteps.clear();
+    Reload();
+}
+
+void CModel::Reload() {
     CAbstractMinigame* game = CurrentMinigame();
     if (game == nullptr || minigameType == MINIGAME_REWARDS) return;
     // The first three reload at once; the others load on their next frame.

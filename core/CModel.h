@@ -189,6 +189,8 @@ private:
     void SaveSettings() const;
 
     CAbstractMinigame* CurrentMinigame() const;
+    // Unloads the current minigame to start it over (at once for the first three).
+    void Reload();
 
     GameState gameState = GAMESTATE_SPLASH;
     CategoryType currentCategory = CATEGORY_NONE;

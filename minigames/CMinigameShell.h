@@ -238,7 +238,6 @@ public:
 
 private:
     void PlayExplanation(const char* name);
-    void DrawPracticeMarks();
     MinigamePhase FirstPhase() const { return sheet.opensOnSheet ? PhaseIntro : PhasePlay; }
 
     CModel* model;

@@ -1,11 +1,30 @@
 #include "minigames/CProgressStrip.h"
 
+#include <GL/freeglut.h>
+
+#include <cmath>
+
+#include "app/BitmapText.h"
 #include "app/CString.h"
+#include "app/Latin1.h"
 
 namespace {
 constexpr int kY = 38;
 constexpr int kStepGap = 40;
 constexpr float kScale = 2.0f;
+constexpr int kWordsBelow = 44;  // the practice words' baseline under the strip's middle
+void* const kWordsFont = GLUT_BITMAP_HELVETICA_18;
+
+// A ring (or a disc, from radius 0) about a point, untextured, in the current colour.
+void Ring(CPoint at, float inner, float outer) {
+    glBegin(GL_TRIANGLE_STRIP);
+    for (int i = 0; i <= 32; ++i) {
+        const float a = static_cast<float>(i) * 6.2831853f / 32.0f, c = std::cos(a), s = std::sin(a);
+        glVertex2f(static_cast<float>(at.x) + inner * c, static_cast<float>(at.y) + inner * s);
+        glVertex2f(static_cast<float>(at.x) + outer * c, static_cast<float>(at.y) + outer * s);
+    }
+    glEnd();
+}
 }  // namespace
 
 void CProgressStrip::Load(const char* stripPattern) {
@@ -14,6 +33,9 @@ void CProgressStrip::Load(const char* stripPattern) {
     missedImage->SetScale(kScale);
     for (bool& step : missed) step = false;
     steps = 0;
+    practice = false;
+    ringed.clear();
+    ringedOf = 0;
 }
 
 void CProgressStrip::Unload() {
@@ -45,6 +67,15 @@ void CProgressStrip::Place(int width) {
     if (image) image->SetPosition(middleX, kY);
 }
 
+void CProgressStrip::StartPractice(const std::vector<int>& ringedSteps, int ofSteps) {
+    practice = true;
+    ringed = ringedSteps;
+    ringedOf = ofSteps;
+    // The words never change during the game: measured once.
+    practiceWords = Latin1FromUtf8("Entraînement : sans points");
+    practiceWordsWidth = BitmapText::Width(kWordsFont, practiceWords);
+}
+
 void CProgressStrip::Draw() {
     if (image) image->Draw();
     for (int step = 0; step < steps; ++step) {
@@ -53,4 +84,20 @@ void CProgressStrip::Draw() {
         missedImage->SetPosition(at.x, at.y);
         missedImage->Draw();
     }
+    if (practice) DrawPractice();
+}
+
+// The steps missed before ringed in gold, and the words under the strip.
+void CProgressStrip::DrawPractice() const {
+    glDisable(GL_TEXTURE_2D);
+    glColor4f(0.94f, 0.73f, 0.23f, 1.0f);
+    for (int step : ringed) Ring(StepAt(step, ringedOf), 19.5f, 22.5f);
+    const int x = middleX - practiceWordsWidth / 2;
+    const int y = kY + kWordsBelow;
+    glColor4f(0.1f, 0.1f, 0.12f, 1.0f);
+    BitmapText::Draw(kWordsFont, static_cast<float>(x + 1), static_cast<float>(y + 1), practiceWords);
+    glColor4f(1.0f, 0.88f, 0.54f, 1.0f);
+    BitmapText::Draw(kWordsFont, static_cast<float>(x), static_cast<float>(y), practiceWords);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    glEnable(GL_TEXTURE_2D);
 }

@@ -1,10 +1,14 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "app/CPoint.h"
 #include "ui/CClickableImage.h"
 
 // The strip at the top of a minigame: a picture a step, numbered from 1,
 // and over a step passed without its point a red disc, so the strip shows
-// what was missed rather than ticking it.
+// what was missed rather than ticking it. In a practice game it also says
+// so under it, and rings in gold the steps missed before.
 class CProgressStrip {
 public:
     static constexpr int kMostSteps = 16;
@@ -34,7 +38,15 @@ public:
     void Place(int width);
     void Draw();
 
+    // A practice game: the words under the strip, and the steps `ringed` of
+    // a strip of `ringedOf` steps in gold (none for a practice of items).
+    void StartPractice(const std::vector<int>& ringed, int ringedOf);
+    bool IsPractice() const { return practice; }
+    const std::vector<int>& Ringed() const { return ringed; }
+
 private:
+    void DrawPractice() const;
+
     const char* pattern = nullptr;
     CClickableImage* image = nullptr;
     CClickableImage* missedImage = nullptr;  // "strip_missed.png"
@@ -42,4 +54,10 @@ private:
     bool missed[kMostSteps] = {};
     int steps = 0;  // the steps of the strip a step was missed on
     int middleX = 0;
+
+    bool practice = false;
+    std::vector<int> ringed;
+    int ringedOf = 0;
+    std::string practiceWords;  // Latin-1, as the bitmap font draws it
+    int practiceWordsWidth = 0;
 };
