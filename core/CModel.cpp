@@ -66,6 +66,7 @@ void CModel::SetGameState(GameState state) {
     lastVoice.clear();
     practising = false;
     practiceSteps.clear();
+    practiceItems.clear();
 }
 
 CCategory* CModel::GetCurrentCategory() const {
@@ -123,17 +124,20 @@ CAbstractMinigame* CModel::CurrentMinigame() const {
     return games->at(position);
 }
 
-void CModel::InGamePractice(const std::vector<int>& missedSteps, int stripSteps) {
+void CModel::InGamePractice(const std::vector<int>& missedSteps, int stripSteps,
+                            const std::vector<int>& missedItems) {
     // Known before the reload: the shell sets its strip for practice as it loads.
     practising = true;
     practiceSteps = missedSteps;
     practiceStripSteps = stripSteps;
+    practiceItems = missedItems;
     Reload();
 }
 
 void CModel::InGameRestart() {
     practising = false;
     practiceSteps.clear();
+    practiceItems.clear();
     Reload();
 }
 

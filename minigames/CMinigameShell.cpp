@@ -70,6 +70,8 @@ void CMinigameShell::Load(const char* firstCaption) {
     strip.Load(sheet.progressStrip);
     strip.Set(1);
     if (model->IsPractising()) strip.StartPractice(model->PracticeSteps(), model->PracticeStripSteps());
+    maximum = sheet.maximum;
+    missedItems.clear();
     if (firstCaption) SetCaption(firstCaption);
     resultsPanel = new CRewardScene(model);
     exitButton = StandardButton("title_exit.png", "title_exit_light.png");
@@ -272,7 +274,7 @@ void CMinigameShell::DrawCornerButtons() {
 }
 
 void CMinigameShell::DrawResults(int width, int height) {
-    resultsPanel->SetCompteMax(sheet.maximum);
+    resultsPanel->SetCompteMax(maximum);
     resultsPanel->Draw(width, height);
 }
 
@@ -325,7 +327,7 @@ bool CMinigameShell::OnMouseMove(CPoint point) {
 }
 
 void CMinigameShell::KeepResult() {
-    resultsPanel->SetCompteMax(sheet.maximum);
+    resultsPanel->SetCompteMax(maximum);
     resultsPanel->Finish();
 }
 

@@ -36,6 +36,7 @@ void CProgressStrip::Load(const char* stripPattern) {
     practice = false;
     ringed.clear();
     ringedOf = 0;
+    items = itemsDone = 0;
 }
 
 void CProgressStrip::Unload() {
@@ -55,7 +56,8 @@ void CProgressStrip::Set(int n) {
 void CProgressStrip::MissStep(int step, int stripSteps) {
     if (step < 0 || step >= kMostSteps || stripSteps > kMostSteps) return;
     missed[step] = true;
-    steps = stripSteps;
+    // A row of practised items has as many steps as items, whatever the game's strip.
+    steps = items > 0 ? items : stripSteps;
 }
 
 CPoint CProgressStrip::StepAt(int step, int stripSteps) const {
@@ -76,8 +78,18 @@ void CProgressStrip::StartPractice(const std::vector<int>& ringedSteps, int ofSt
     practiceWordsWidth = BitmapText::Width(kWordsFont, practiceWords);
 }
 
+void CProgressStrip::ShowItems(int count) {
+    items = count < kMostSteps ? count : kMostSteps;
+    itemsDone = 0;
+    ringed.clear();  // every item shown is one that was missed
+}
+
 void CProgressStrip::Draw() {
-    if (image) image->Draw();
+    if (items > 0) {
+        DrawItems();
+    } else if (image) {
+        image->Draw();
+    }
     for (int step = 0; step < steps; ++step) {
         if (!missed[step] || missedImage == nullptr) continue;
         const CPoint at = StepAt(step);
@@ -85,6 +97,26 @@ void CProgressStrip::Draw() {
         missedImage->Draw();
     }
     if (practice) DrawPractice();
+}
+
+// The practised items on a dark band: done ones filled, the one under way
+// ringed, those to come hollow.
+void CProgressStrip::DrawItems() const {
+    glDisable(GL_TEXTURE_2D);
+    const CPoint first = StepAt(0, items), last = StepAt(items - 1, items);
+    glColor4f(0.1f, 0.1f, 0.12f, 0.8f);
+    glRecti(first.x - 24, kY - 20, last.x + 24, kY + 20);
+    for (int i = 0; i < items; ++i) {
+        const CPoint at = StepAt(i, items);
+        glColor4f(1.0f, 0.88f, 0.54f, 1.0f);
+        Ring(at, i < itemsDone ? 0.0f : 9.0f, 12.0f);
+        if (i == itemsDone) {
+            glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+            Ring(at, 15.0f, 17.0f);
+        }
+    }
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    glEnable(GL_TEXTURE_2D);
 }
 
 // The steps missed before ringed in gold, and the words under the strip.

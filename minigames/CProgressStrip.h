@@ -8,7 +8,8 @@
 // The strip at the top of a minigame: a picture a step, numbered from 1,
 // and over a step passed without its point a red disc, so the strip shows
 // what was missed rather than ticking it. In a practice game it also says
-// so under it, and rings in gold the steps missed before.
+// so under it, and rings in gold the steps missed before; a practice of the
+// missed items alone shows a row of those items instead of the picture.
 class CProgressStrip {
 public:
     static constexpr int kMostSteps = 16;
@@ -43,8 +44,15 @@ public:
     void StartPractice(const std::vector<int>& ringed, int ringedOf);
     bool IsPractice() const { return practice; }
     const std::vector<int>& Ringed() const { return ringed; }
+    // The practice plays only `count` items: the strip becomes a row of
+    // them, the ones done filled in, the one under way ringed.
+    void ShowItems(int count);
+    int Items() const { return items; }
+    void SetItemsDone(int done) { itemsDone = done; }
+    int ItemsDone() const { return itemsDone; }
 
 private:
+    void DrawItems() const;
     void DrawPractice() const;
 
     const char* pattern = nullptr;
@@ -60,4 +68,6 @@ private:
     int ringedOf = 0;
     std::string practiceWords;  // Latin-1, as the bitmap font draws it
     int practiceWordsWidth = 0;
+    int items = 0;  // 0: the strip's own pictures
+    int itemsDone = 0;
 };
