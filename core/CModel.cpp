@@ -74,6 +74,7 @@ void CModel::SetGameState(GameState state) {
     lastVoice.clear();
     practising = false;
     practiceSteps.clear();
+    practiceItems.clear();
 }
 
 CCategory* CModel::GetCurrentCategory() const {
@@ -131,16 +132,24 @@ CAbstractMinigame* CModel::CurrentMinigame() const {
     return games->at(position);
 }
 
-void CModel::InGamePractice(const std::vector<int>& missedSteps, int stripSteps) {
-    InGameRestart();
-    practising = true;  // after the restart, which ends any practice before
+void CModel::InGamePractice(const std::vector<int>& missedSteps, int stripSteps,
+                            const std::vector<int>& missedItems) {
+    // Known before the reload: the shell sets its strip for practice as it loads.
+    practising = true;
     practiceSteps = missedSteps;
     practiceStripSteps = stripSteps;
+    practiceItems = missedItems;
+    Reload();
 }
 
 void CModel::InGameRestart() {
     practising = false;
     practiceSteps.clear();
+    practiceItems.clear();
+    Reload();
+}
+
+void CModel::Reload() {
     CAbstractMinigame* game = CurrentMinigame();
     if (game == nullptr || minigameType == MINIGAME_REWARDS) return;
     // The first three reload at once; the others load on their next frame.

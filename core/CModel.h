@@ -94,11 +94,15 @@ public:
     // Starts it over for practice (from the panel of a game with misses):
     // the same play and judging, but its score is not kept and earns
     // nothing. `missedSteps` are the steps of the progress strip the game
-    // missed, to show while practising.
-    void InGamePractice(const std::vector<int>& missedSteps, int stripSteps);
+    // missed, to show while practising. `missedItems`, from a minigame whose
+    // items are judged each on its own, are the items it missed: the
+    // practice plays those alone (none: the whole game again).
+    void InGamePractice(const std::vector<int>& missedSteps, int stripSteps,
+                        const std::vector<int>& missedItems = {});
     bool IsPractising() const { return practising; }
     const std::vector<int>& PracticeSteps() const { return practiceSteps; }
     int PracticeStripSteps() const { return practiceStripSteps; }
+    const std::vector<int>& PracticeItems() const { return practiceItems; }
     // Leaves the current minigame for its workplace's room.
     void InGameLeave();
 
@@ -189,6 +193,8 @@ private:
     void SaveSettings() const;
 
     CAbstractMinigame* CurrentMinigame() const;
+    // Unloads the current minigame to start it over (at once for the first three).
+    void Reload();
 
     GameState gameState = GAMESTATE_SPLASH;
     CategoryType currentCategory = CATEGORY_NONE;
@@ -212,6 +218,7 @@ private:
     bool practising = false;          // the minigame on screen is played for practice
     std::vector<int> practiceSteps;  // the strip's steps it missed before
     int practiceStripSteps = 0;      // of a strip of so many
+    std::vector<int> practiceItems;  // the items it missed, played alone
     std::string lastVoice;  // the voice last started on this screen: what switching the speed replays
     SubtitlePlace minigameSubtitles;  // the current minigame's; reset at each change of screen
     CClickableImage* ingot = nullptr;

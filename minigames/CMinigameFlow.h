@@ -1,6 +1,7 @@
 #pragma once
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "app/CPoint.h"
 #include "core/CModel.h"
@@ -52,12 +53,25 @@ enum class Verdict {
 //   OnDrag(point)        the pointer moves a held piece: true while one is held
 //   OnRelease(point)     a held piece let go: true when one was (before any button)
 //   Results()            its own way to the score panel (else the reward music)
+// A minigame of items judged each on its own (calls, signs, receipts...)
+// supplies the three of practice, which then plays only the items missed:
+//   MissedItems()        the items this game missed, in its own numbering
+//   PlayOnly(items)      after Start: only these items, in this order; returns
+//                        the most points such a game can earn
+//   ItemsDone()          how many of the items played are done
+// Without them, practice replays the whole game.
 template <class Game>
 class CMinigameFlow {
 public:
     static void Load(Game& game) {
         game.shell.Load(nullptr);
         game.Start();
+        if constexpr (HasPlayOnly<Game>::value) {
+            const std::vector<int>& items = game.model->PracticeItems();
+            if (game.model->IsPractising() && !items.empty()) {
+                game.shell.PlayOnlyItems(static_cast<int>(items.size()), game.PlayOnly(items));
+            }
+        }
         game.movingOn = false;
         game.needsLoad = false;
     }
@@ -76,6 +90,7 @@ public:
         if (shell.ViewResized(width, height)) game.Place(width, height);
         CatchUp(game);
         shell.Tick();
+        if constexpr (HasPlayOnly<Game>::value) shell.strip.SetItemsDone(game.ItemsDone());
         if constexpr (HasDrawBackground<Game>::value) {
             game.DrawBackground(width, height);
         } else {
@@ -226,6 +241,8 @@ private:
 
     // After the last item: the review when something was missed, else the panel.
     static void EndPlay(Game& game) {
+        // What a practice of this game would play again.
+        if constexpr (HasPlayOnly<Game>::value) game.shell.SetMissedItems(game.MissedItems());
         bool review = false;
         if constexpr (HasReview<Game>::value) review = game.AnyMissed();
         if (review) {
@@ -283,5 +300,6 @@ private:
     ZELK_FLOW_HOOK(HasOnDrag, OnDrag(CPoint()))
     ZELK_FLOW_HOOK(HasOnRelease, OnRelease(CPoint()))
     ZELK_FLOW_HOOK(HasResults, Results())
+    ZELK_FLOW_HOOK(HasPlayOnly, PlayOnly(std::vector<int>()))
 #undef ZELK_FLOW_HOOK
 };

@@ -3,11 +3,7 @@
 #include <GL/freeglut.h>
 
 #include <chrono>
-#include <cmath>
 #include <map>
-
-#include "app/BitmapText.h"
-#include "app/Latin1.h"
 
 #include "core/CModel.h"
 #include "minigames/MinigameParts.h"
@@ -73,6 +69,9 @@ void CMinigameShell::Load(const char* firstCaption) {
     overlayImage = new CClickableImage(sheet.overlay);
     strip.Load(sheet.progressStrip);
     strip.Set(1);
+    if (model->IsPractising()) strip.StartPractice(model->PracticeSteps(), model->PracticeStripSteps());
+    maximum = sheet.maximum;
+    missedItems.clear();
     if (firstCaption) SetCaption(firstCaption);
     resultsPanel = new CRewardScene(model);
     exitButton = StandardButton("title_exit.png", "title_exit_light.png");
@@ -183,37 +182,8 @@ void CMinigameShell::DrawCaption(int width, int height) {
     FadeInAndOut(instructionImage, kCaptionHold);
 }
 
-// A practice game says so under the strip, and rings in gold the steps
-// that were missed, the ones to work on.
-void CMinigameShell::DrawPracticeMarks() {
-    if (!model->IsPractising() || phase == PhaseResults) return;
-    glDisable(GL_TEXTURE_2D);
-    glColor4f(0.94f, 0.73f, 0.23f, 1.0f);
-    for (int step : model->PracticeSteps()) {
-        const CPoint at = strip.StepAt(step, model->PracticeStripSteps());
-        // A ring three pixels wide, as a strip of triangles between two circles.
-        glBegin(GL_TRIANGLE_STRIP);
-        for (int i = 0; i <= 32; ++i) {
-            const float a = static_cast<float>(i) * 6.2831853f / 32.0f, c = std::cos(a), s = std::sin(a);
-            glVertex2f(static_cast<float>(at.x) + 19.5f * c, static_cast<float>(at.y) + 19.5f * s);
-            glVertex2f(static_cast<float>(at.x) + 22.5f * c, static_cast<float>(at.y) + 22.5f * s);
-        }
-        glEnd();
-    }
-    const std::string words = Latin1FromUtf8("Entraînement : sans points");
-    const CPoint middle = strip.StepAt(0, 1);
-    const int x = strip.Middle() - BitmapText::Width(GLUT_BITMAP_HELVETICA_18, words) / 2;
-    glColor4f(0.1f, 0.1f, 0.12f, 1.0f);
-    CModel::DrawText(static_cast<float>(x + 1), static_cast<float>(middle.y + 45), GLUT_BITMAP_HELVETICA_18, words.c_str());
-    glColor4f(1.0f, 0.88f, 0.54f, 1.0f);
-    CModel::DrawText(static_cast<float>(x), static_cast<float>(middle.y + 44), GLUT_BITMAP_HELVETICA_18, words.c_str());
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    glEnable(GL_TEXTURE_2D);
-}
-
 void CMinigameShell::DrawTop() {
     if (phase != PhaseResults) strip.Draw();
-    DrawPracticeMarks();
     muteButton->Draw();
     subtitlesButton->Draw();
     slowButton->Draw();
@@ -304,7 +274,7 @@ void CMinigameShell::DrawCornerButtons() {
 }
 
 void CMinigameShell::DrawResults(int width, int height) {
-    resultsPanel->SetCompteMax(sheet.maximum);
+    resultsPanel->SetCompteMax(maximum);
     resultsPanel->Draw(width, height);
 }
 
@@ -357,7 +327,7 @@ bool CMinigameShell::OnMouseMove(CPoint point) {
 }
 
 void CMinigameShell::KeepResult() {
-    resultsPanel->SetCompteMax(sheet.maximum);
+    resultsPanel->SetCompteMax(maximum);
     resultsPanel->Finish();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "app/CPoint.h"
@@ -95,6 +96,18 @@ public:
     bool IsStepMissed(int step) const { return strip.IsStepMissed(step); }
     CPoint StripStepAt(int step) const { return strip.StepAt(step); }
     int StripSteps() const { return strip.Steps(); }
+    // A practice of the missed items alone: `count` of them on the strip,
+    // and the panel's slots for the `most` points they can earn.
+    void PlayOnlyItems(int count, int most) {
+        strip.ShowItems(count);
+        maximum = most;
+    }
+    // The most points this game can earn: the sheet's, or its practice's.
+    int Maximum() const { return maximum; }
+    // The items the game just played missed (the minigame's own numbers),
+    // what its practice plays; empty for a game replayed whole.
+    void SetMissedItems(std::vector<int> items) { missedItems = std::move(items); }
+    const std::vector<int>& MissedItems() const { return missedItems; }
     // Replaces the caption and starts its fade over.
     void SetCaption(const char* name);
     void RestartFade();
@@ -238,12 +251,13 @@ public:
 
 private:
     void PlayExplanation(const char* name);
-    void DrawPracticeMarks();
     MinigamePhase FirstPhase() const { return sheet.opensOnSheet ? PhaseIntro : PhasePlay; }
 
     CModel* model;
     MinigameType type;
     MinigameSheet sheet;
+    int maximum = 0;
+    std::vector<int> missedItems;
     double pauseUntil = -1.0;
     double instructionUntil = -1.0;       // the replayed instruction's end
     const char* waitingPrompt = nullptr;  // said once nothing holds it back

@@ -202,15 +202,16 @@ void CRewardScene::OnLButtonUp(CPoint point) {
     model->Save();
     if (restartButton == nullptr || !ButtonsShown()) return;
     if (PracticeOffered() && practiceButton->HitTest(point)) {
-        std::vector<int> missed;
+        std::vector<int> missed, items;
         int steps = 0;
         if (const CMinigameShell* shell = model->GetActiveShell()) {
             for (int step = 0; step < CProgressStrip::kMostSteps; ++step)
                 if (shell->IsStepMissed(step)) missed.push_back(step);
             steps = shell->StripSteps();
+            items = shell->MissedItems();
         }
         Unload();
-        model->InGamePractice(missed, steps);  // deletes this panel
+        model->InGamePractice(missed, steps, items);  // deletes this panel
         return;
     }
     if (restartButton->HitTest(point)) {

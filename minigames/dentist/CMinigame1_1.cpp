@@ -30,6 +30,11 @@ CMinigame1_1::CMinigame1_1(CModel* owner, MinigameType minigameType)
 void CMinigame1_1::Start() {
     shell.SetCaption(kSteps[0].caption);
     step = 0;
+    for (int k = 0; k < kStepCount; ++k) {
+        order[k] = k;
+        missed[k] = false;
+    }
+    count = kStepCount;
     messagePlayed = false;
     stepFailed = false;
     selectedButton = -1;
@@ -62,16 +67,35 @@ void CMinigame1_1::OnInstructions() {
     shell.crosshairs->SetPosition(CPoint(-800, -800));
 }
 
+std::vector<int> CMinigame1_1::MissedItems() const {
+    std::vector<int> steps;
+    for (int k = 0; k < count; ++k)
+        if (missed[k]) steps.push_back(order[k]);
+    return steps;
+}
+
+int CMinigame1_1::PlayOnly(const std::vector<int>& items) {
+    count = 0;
+    for (int s : items) {
+        if (s >= 0 && s < kStepCount && count < kStepCount) order[count++] = s;
+    }
+    if (count > 0) shell.SetCaption(kSteps[order[0]].caption);
+    return count;
+}
+
 Verdict CMinigame1_1::Judge(CPoint point) {
-    if (!closeEnough(point, buttonLocations[kSteps[step].key])) {
+    if (!closeEnough(point, buttonLocations[kSteps[order[step]].key])) {
         stepFailed = true;
         return Verdict::Wrong;
     }
     const bool earned = !stepFailed;
-    if (!earned) shell.MissStep(step, kStepCount);
+    if (!earned) {
+        shell.MissStep(step, kStepCount);
+        missed[step] = true;
+    }
     ++step;
-    if (step < kStepCount) {
-        shell.SetCaption(kSteps[step].caption);
+    if (step < count) {
+        shell.SetCaption(kSteps[order[step]].caption);
         shell.SetProgress(step + 2);
     } else {
         model->PlaySoundFile("beep.mp3", false);
@@ -92,6 +116,6 @@ bool CMinigame1_1::OnPlayMove(CPoint point) const {
 void CMinigame1_1::DrawPlay(int width, int height) {
     shell.DrawCaption(width, height);
     if (Finished() || messagePlayed) return;
-    shell.Say(kSteps[step].message);
+    shell.Say(kSteps[order[step]].message);
     messagePlayed = true;
 }

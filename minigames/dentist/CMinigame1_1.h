@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "app/CPoint.h"
 #include "minigames/CMinigameController.h"
 #include "minigames/CAbstractMinigame.h"
@@ -22,6 +24,10 @@ public:
     const CMinigameShell& Shell() const { return shell; }
     CPoint GetKeyLocation(int key) const { return buttonLocations[key]; }
     int GetStep() const { return step; }
+    // The step of the lesson (its place in the table) that comes k-th, and
+    // how many come: seven, or in practice those missed.
+    int GetAsked(int k) const { return order[k]; }
+    int GetStepCount() const { return count; }
     int GetSelectedButton() const { return selectedButton; }
     bool IsStepFailed() const { return stepFailed; }
 
@@ -34,7 +40,11 @@ private:
     void DrawPlay(int width, int height);
     Verdict Judge(CPoint point);
     // No review: each step is judged as it is pressed, its cross at once.
-    bool Finished() const { return step >= AnsweringMachine::kStepCount; }
+    bool Finished() const { return step >= count; }
+    // Practice: the steps not pressed right at once, by their place in the table.
+    std::vector<int> MissedItems() const;
+    int PlayOnly(const std::vector<int>& items);
+    int ItemsDone() const { return step; }
     void OnSheetClick(CPoint point);
     void OnPlayStart();
     void OnInstructions();
@@ -47,6 +57,9 @@ private:
     CPoint buttonLocations[AnsweringMachine::kKeyCount];
     int selectedButton = -1;
     int step = 0;
+    int order[AnsweringMachine::kStepCount] = {};  // the steps in the order they come
+    bool missed[AnsweringMachine::kStepCount] = {};  // by the order they came
+    int count = AnsweringMachine::kStepCount;
     bool messagePlayed = false;
     bool stepFailed = false;
 };

@@ -35,6 +35,8 @@ CMinigame1_8::CMinigame1_8(CModel* owner, MinigameType minigameType)
 void CMinigame1_8::Start() {
     shell.SetCaption(kCalls[0].picture);
     messageIndex = 0;
+    for (int i = 0; i < kCallCount; ++i) order[i] = i;
+    count = kCallCount;
     for (bool& f : failed) f = false;
     for (std::string& digits : lostDigits) digits.clear();
     currentMessage = kCalls[0].recording;
@@ -59,7 +61,7 @@ CPoint CMinigame1_8::GetReviewMark(int call) const {
 
 void CMinigame1_8::StartCall() {
     dialled.clear();
-    expected = messageIndex < kCallCount ? Extension(messageIndex) : "";
+    expected = messageIndex < count ? Extension(order[messageIndex]) : "";
 }
 
 bool CMinigame1_8::closeEnough(CPoint a, CPoint b) {
@@ -98,7 +100,7 @@ Verdict CMinigame1_8::Judge(CPoint point) {
 void CMinigame1_8::NextMessage() {
     ++messageIndex;
     StartCall();
-    const Call& call = kCalls[Finished() ? 0 : messageIndex];
+    const Call& call = kCalls[Finished() ? 0 : order[messageIndex]];
     shell.SetCaption(call.picture);
     shell.SetProgress(messageIndex + 1);
     currentMessage = call.recording;
@@ -107,15 +109,36 @@ void CMinigame1_8::NextMessage() {
 }
 
 bool CMinigame1_8::AnyMissed() const {
-    for (bool f : failed)
-        if (f) return true;
+    for (int k = 0; k < count; ++k)
+        if (failed[k]) return true;
     return false;
+}
+
+std::vector<int> CMinigame1_8::MissedItems() const {
+    std::vector<int> lost;
+    for (int k = 0; k < count; ++k)
+        if (failed[k]) lost.push_back(order[k]);
+    return lost;
+}
+
+int CMinigame1_8::PlayOnly(const std::vector<int>& items) {
+    count = 0;
+    for (int call : items) {
+        if (call >= 0 && call < kCallCount && count < kCallCount) order[count++] = call;
+    }
+    if (count == 0) return 0;
+    shell.SetCaption(kCalls[order[0]].picture);
+    currentMessage = kCalls[order[0]].recording;
+    // The intro ends on the first call of the table: another is said after it.
+    messagePlayed = order[0] == 0;
+    StartCall();
+    return count;
 }
 
 // Help speaks the intro again; the call under way is heard after it (the
 // first call is the intro's end).
 void CMinigame1_8::OnHelp() {
-    messagePlayed = messageIndex == 0;
+    messagePlayed = messageIndex == 0 && order[0] == 0;
     feedbackFirst = false;
 }
 
@@ -140,16 +163,16 @@ void CMinigame1_8::DrawPlay(int width, int height) {
     feedbackFirst = false;
 }
 
-// The six calls in order: who was asked for and the extension; the tick
-// beside those put through, the cross beside those lost, with what was
-// dialled.
+// The calls in the order they came (each numbered as in the whole game):
+// who was asked for and the extension; the tick beside those put through,
+// the cross beside those lost, with what was dialled.
 void CMinigame1_8::DrawReview(int width, int height) {
     model->FillDarkQuad(width, height);
     model->FillDarkQuad(width, height);
     glDisable(GL_TEXTURE_2D);
-    for (int i = 0; i < kCallCount; ++i) {
-        const StaffMember& person = kStaff[kCalls[i].person];
-        std::string words = "Appel " + std::to_string(i + 1) + " : " + person.name + ", poste " + person.extension;
+    for (int i = 0; i < count; ++i) {
+        const StaffMember& person = kStaff[kCalls[order[i]].person];
+        std::string words = "Appel " + std::to_string(order[i] + 1) + " : " + person.name + ", poste " + person.extension;
         if (failed[i]) {
             words += "   (composé : " + lostDigits[i] + ")";
             glColor4f(1.0f, 0.55f, 0.45f, 1.0f);
@@ -160,7 +183,7 @@ void CMinigame1_8::DrawReview(int width, int height) {
                         GLUT_BITMAP_HELVETICA_18, Latin1FromUtf8(words).c_str());
     }
     glEnable(GL_TEXTURE_2D);
-    for (int i = 0; i < kCallCount; ++i) {
+    for (int i = 0; i < count; ++i) {
         if (failed[i]) {
             shell.MarkMissed(GetReviewMark(i));
         } else {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "app/CPoint.h"
 #include "minigames/CAbstractMinigame.h"
@@ -29,6 +30,10 @@ public:
     CPoint GetReviewRow(int call) const { return reviewRows[call]; }
     CPoint GetReviewMark(int call) const;
     int GetMessageIndex() const { return messageIndex; }
+    // The call (its place in the table) that comes k-th, and how many come:
+    // all six, or in practice those lost.
+    int GetCall(int k) const { return order[k]; }
+    int GetCallCount() const { return count; }
     const std::string& GetDialled() const { return dialled; }
     const std::string& GetExpected() const { return expected; }
     bool IsFailed(int call) const { return failed[call]; }
@@ -51,8 +56,12 @@ private:
     void DrawPlay(int width, int height);
     void DrawReview(int width, int height);
     Verdict Judge(CPoint point);
-    bool Finished() const { return messageIndex >= CallTransfers::kCallCount; }
+    bool Finished() const { return messageIndex >= count; }
     bool AnyMissed() const;
+    // Practice: the calls lost, by their place in the table.
+    std::vector<int> MissedItems() const;
+    int PlayOnly(const std::vector<int>& items);
+    int ItemsDone() const { return messageIndex; }
     void OnSheetClick(CPoint point);
     void OnInstructions();
     void OnResume() { selectedKey = -1; }
@@ -72,7 +81,9 @@ private:
     std::string dialled;
     std::string expected;
     std::string lostDigits[CallTransfers::kCallCount];
-    int messageIndex = 0;
+    int messageIndex = 0;  // calls done
+    int order[CallTransfers::kCallCount] = {};  // the calls in the order they come
+    int count = CallTransfers::kCallCount;
     bool failed[CallTransfers::kCallCount] = {};
     int selectedKey = -1;
     const char* currentMessage = nullptr;

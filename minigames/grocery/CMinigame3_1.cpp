@@ -44,6 +44,7 @@ void CMinigame3_1::Start() {
     const std::vector<int> drawn = GameRandom::Distinct(kProductCount, kProductCount);
     std::copy(drawn.begin(), drawn.end(), order);
     for (bool& f : flagged) f = false;
+    count = kProductCount;
     found = 0;
     offset = 0.0;
     beltTime = -1.0;
@@ -124,11 +125,27 @@ bool CMinigame3_1::AnyMissed() const {
     return false;
 }
 
+std::vector<int> CMinigame3_1::MissedItems() const {
+    std::vector<int> missed;
+    for (int k = 0; k < count; ++k)
+        if (flagged[order[k]]) missed.push_back(order[k]);
+    return missed;
+}
+
+// Only these labels come; every product still rides the belt.
+int CMinigame3_1::PlayOnly(const std::vector<int>& items) {
+    count = 0;
+    for (int p : items) {
+        if (p >= 0 && p < kProductCount && count < kProductCount) order[count++] = p;
+    }
+    return count;
+}
+
 // The products in the order their labels came; a missed one shows its label.
 void CMinigame3_1::DrawReview(int width, int height) {
     std::vector<CClickableImage*> pictures, answers;
     std::vector<bool> right;
-    for (int k = 0; k < kProductCount; ++k) {
+    for (int k = 0; k < count; ++k) {
         pictures.push_back(products[order[k]]);
         answers.push_back(labels[order[k]]);
         right.push_back(!flagged[order[k]]);

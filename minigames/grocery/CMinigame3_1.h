@@ -29,7 +29,9 @@ public:
 
     const CMinigameShell& Shell() const { return shell; }
     // The product whose label is shown, -1 once all are found.
-    int GetTarget() const { return found < BestBefore::kProductCount ? order[found] : -1; }
+    int GetTarget() const { return found < count ? order[found] : -1; }
+    // How many labels this game shows: eight, or in practice those missed.
+    int GetLabelCount() const { return count; }
     // The product whose label came k-th: the review's item k.
     int GetAsked(int k) const { return order[k]; }
     int GetFound() const { return found; }
@@ -50,8 +52,12 @@ private:
     void OnResume() { beltTime = -1.0; }
     void DrawPlay(int width, int height);
     Verdict Judge(CPoint point);
-    bool Finished() const { return found >= BestBefore::kProductCount; }
+    bool Finished() const { return found >= count; }
     bool AnyMissed() const;
+    // Practice: the products whose label was missed, by their place in the table.
+    std::vector<int> MissedItems() const;
+    int PlayOnly(const std::vector<int>& items);
+    int ItemsDone() const { return found; }
     void DrawReview(int width, int height);
     bool OnPlayMove(CPoint point) const { return ProductAt(point) >= 0; }
 
@@ -62,6 +68,7 @@ private:
     CMinigameShell shell;
     int order[BestBefore::kProductCount] = {};  // the products in the order their labels come
     int found = 0;                               // labels done
+    int count = BestBefore::kProductCount;       // labels shown
     bool flagged[BestBefore::kProductCount] = {};
     double offset = 0.0;     // how far the belt has moved, on a view 1358 wide
     double beltTime = -1.0;  // the clock when it last moved, -1 before it starts

@@ -42,6 +42,7 @@ CMinigame3_2::CMinigame3_2(CModel* owner, MinigameType minigameType)
 }
 
 void CMinigame3_2::Start() {
+    dayBefore = today;
     today = GameRandom::Below(kTodayCount);
     for (int p = 1; p <= kProductCount; ++p) {
         products.push_back(new CClickableImage(CString::Format("Item%d.png", p)));
@@ -56,6 +57,7 @@ void CMinigame3_2::Start() {
     const std::vector<int> drawn = GameRandom::Distinct(kProductCount, kProductCount);
     std::copy(drawn.begin(), drawn.end(), order);
     step = 0;
+    count = kProductCount;
     for (bool& f : flagged) f = false;
 }
 
@@ -101,16 +103,38 @@ Verdict CMinigame3_2::Judge(CPoint point) {
 }
 
 bool CMinigame3_2::AnyMissed() const {
-    for (bool f : flagged)
-        if (f) return true;
+    for (int k = 0; k < count; ++k)
+        if (flagged[k]) return true;
     return false;
+}
+
+std::vector<int> CMinigame3_2::MissedItems() const {
+    std::vector<int> missed;
+    for (int k = 0; k < count; ++k)
+        if (flagged[k]) missed.push_back(order[k]);
+    return missed;
+}
+
+// The same products on the same day as the game that missed them: the
+// right bin stays the one it was.
+int CMinigame3_2::PlayOnly(const std::vector<int>& items) {
+    count = 0;
+    for (int p : items) {
+        if (p >= 0 && p < kProductCount && count < kProductCount) order[count++] = p;
+    }
+    if (today != dayBefore) {
+        today = dayBefore;
+        delete todayImage;
+        todayImage = new CClickableImage(CString::Format("Today%d.png", today + 1));
+    }
+    return count;
 }
 
 // The products in the order they came; a missed one shows where it belonged.
 void CMinigame3_2::DrawReview(int width, int height) {
     std::vector<CClickableImage*> shown, answers;
     std::vector<bool> right;
-    for (int k = 0; k < kProductCount; ++k) {
+    for (int k = 0; k < count; ++k) {
         shown.push_back(products[order[k]]);
         answers.push_back(StillGood(kProducts[order[k]].value, kTodayValues[today]) ? cartImage : trashImage);
         right.push_back(!flagged[k]);

@@ -29,6 +29,8 @@ public:
     int GetProduct() const { return Finished() ? -1 : order[step]; }
     // The product that came k-th, and whether it was missed.
     int GetAsked(int k) const { return order[k]; }
+    // How many products this game sorts: eight, or in practice those missed.
+    int GetProductCount() const { return count; }
     bool IsFlagged(int k) const { return flagged[k]; }
     CPoint GetCart() const { return cartImage->GetPosition(); }
     CPoint GetTrash() const { return trashImage->GetPosition(); }
@@ -47,8 +49,13 @@ private:
     Verdict Judge(CPoint point);
     // A wrong choice: the next product once the cross and the sound have ended.
     void MoveOn() { NextProduct(); }
-    bool Finished() const { return step >= BestBefore::kProductCount; }
+    bool Finished() const { return step >= count; }
     bool AnyMissed() const;
+    // Practice: the products sorted wrong, by their place in the table, on
+    // the day they were sorted wrong.
+    std::vector<int> MissedItems() const;
+    int PlayOnly(const std::vector<int>& items);
+    int ItemsDone() const { return step; }
     void DrawReview(int width, int height);
     bool OnPlayMove(CPoint point) const { return cartImage->HitTest(point) || trashImage->HitTest(point); }
 
@@ -56,7 +63,9 @@ private:
 
     CMinigameShell shell;
     int today = 0;    // which day card, 0 to 4
+    int dayBefore = 0;  // the day of the game before: the one its practice is on
     int step = 0;  // products sorted, 0 to 8
+    int count = BestBefore::kProductCount;  // products to sort
     int order[BestBefore::kProductCount] = {};     // the products in the order they come
     bool flagged[BestBefore::kProductCount] = {};  // by the order they came
 

@@ -47,6 +47,7 @@ void CMinigame3_4::Start() {
     demo->Restart(false);
     const std::vector<int> drawn = GameRandom::Distinct(kTurnCount, kItemCount);
     std::copy(drawn.begin(), drawn.end(), turnItem);
+    turnCount = kTurnCount;
     turn = 0;
     typedDigits.clear();
     pressFrames = 0;
@@ -125,9 +126,24 @@ Verdict CMinigame3_4::Judge(CPoint point) {
 }
 
 bool CMinigame3_4::AnyMissed() const {
-    for (bool missed : turnMissed)
-        if (missed) return true;
+    for (int t = 0; t < turnCount; ++t)
+        if (turnMissed[t]) return true;
     return false;
+}
+
+std::vector<int> CMinigame3_4::MissedItems() const {
+    std::vector<int> missed;
+    for (int t = 0; t < turnCount; ++t)
+        if (turnMissed[t]) missed.push_back(turnItem[t]);
+    return missed;
+}
+
+int CMinigame3_4::PlayOnly(const std::vector<int>& itemsMissed) {
+    turnCount = 0;
+    for (int item : itemsMissed) {
+        if (item >= 0 && item < kItemCount && turnCount < kTurnCount) turnItem[turnCount++] = item;
+    }
+    return turnCount;
 }
 
 bool CMinigame3_4::OnPlayMove(CPoint point) {
@@ -176,7 +192,7 @@ void CMinigame3_4::DrawOnSheet(int width, int height) {
 }
 
 void CMinigame3_4::DrawPlay(int, int) {
-    DrawScaleAndChart(turnItem[Finished() ? kTurnCount - 1 : turn], keypadShown);
+    DrawScaleAndChart(turnItem[Finished() ? turnCount - 1 : turn], keypadShown);
     DrawDisplay(typedDigits);
     if (pressFrames > 0) {
         --pressFrames;
@@ -188,7 +204,7 @@ void CMinigame3_4::DrawPlay(int, int) {
 void CMinigame3_4::DrawReview(int width, int height) {
     std::vector<CClickableImage*> pictures;
     std::vector<bool> right;
-    for (int t = 0; t < kTurnCount; ++t) {
+    for (int t = 0; t < turnCount; ++t) {
         pictures.push_back(items[turnItem[t]]);
         right.push_back(!turnMissed[t]);
     }
@@ -199,10 +215,10 @@ void CMinigame3_4::DrawReview(int width, int height) {
 void CMinigame3_4::DrawCodes(int width, int height) {
     glDisable(GL_TEXTURE_2D);
     glColor4f(0.1f, 0.1f, 0.15f, 1.0f);
-    for (int t = 0; t < kTurnCount; ++t) {
+    for (int t = 0; t < turnCount; ++t) {
         if (!turnMissed[t]) continue;
         // Under the item's picture, clear of its mark.
-        const GroceryBoard::Cell cell = GroceryBoard::CellOf(t, kTurnCount, width, height);
+        const GroceryBoard::Cell cell = GroceryBoard::CellOf(t, turnCount, width, height);
         const CClickableImage* picture = items[turnItem[t]];
         const CRect shown = GroceryBoard::FitIn(picture->GetWidth(), picture->GetHeight(), cell.picture);
         const CRect box = GroceryBoard::AnswerUnder(cell, shown);

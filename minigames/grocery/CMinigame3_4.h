@@ -27,6 +27,8 @@ public:
     CPoint GetScaleCentre() const;
     int GetTurn() const { return turn; }
     int GetTurnItem(int t) const { return turnItem[t]; }
+    // How many items this game asks: eight, or in practice those missed.
+    int GetTurnCount() const { return turnCount; }
     bool IsTurnMissed(int t) const { return turnMissed[t]; }
     const std::vector<int>& GetTypedDigits() const { return typedDigits; }
     bool IsKeypadShown() const { return keypadShown; }
@@ -43,8 +45,12 @@ private:
     void OnResume();
     void DrawPlay(int width, int height);
     Verdict Judge(CPoint point);
-    bool Finished() const { return turn >= ProduceCodes::kTurnCount; }
+    bool Finished() const { return turn >= turnCount; }
     bool AnyMissed() const;
+    // Practice: the items whose code was missed, by their place in the table.
+    std::vector<int> MissedItems() const;
+    int PlayOnly(const std::vector<int>& items);
+    int ItemsDone() const { return turn; }
     void DrawReview(int width, int height);
     bool OnPlayMove(CPoint point);
 
@@ -59,6 +65,7 @@ private:
     int turnItem[ProduceCodes::kTurnCount] = {};
     bool turnMissed[ProduceCodes::kTurnCount] = {};
     int turn = 0;
+    int turnCount = ProduceCodes::kTurnCount;
     std::vector<int> typedDigits;
     bool keypadShown = false;
     int pressFrames = 0;  // frames left of the press feedback

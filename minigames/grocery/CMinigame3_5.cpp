@@ -41,6 +41,7 @@ void CMinigame3_5::Start() {
     // Each receipt once, in an order drawn for this game.
     const std::vector<int> drawn = GameRandom::Distinct(kReceiptCount, kReceiptCount);
     std::copy(drawn.begin(), drawn.end(), order);
+    count = kReceiptCount;
     for (const QuestionInfo& q : kQuestions) {
         CClickableImage* caption = new CClickableImage(q.caption);
         caption->SetScale(2.0f);
@@ -71,7 +72,7 @@ void CMinigame3_5::Place(int width, int height) {
     if (!rightAmounts.empty() && rightAmounts[0]->GetWidth() > 0) {
         amountScale = float(kAmountWidth * sx / rightAmounts[0]->GetWidth());
     }
-    for (int k = 0; k < kReceiptCount; ++k) {
+    for (int k = 0; k < count; ++k) {
         const int r = order[k];
         const CPoint right = rightOnTop[k] ? upperPlace : lowerPlace;
         const CPoint wrong = rightOnTop[k] ? lowerPlace : upperPlace;
@@ -135,10 +136,22 @@ Verdict CMinigame3_5::Judge(CPoint point) {
     return Verdict::WrongMovesOn;
 }
 
-bool CMinigame3_5::AnyMissed() const {
-    for (bool f : flagged)
-        if (f) return true;
-    return false;
+bool CMinigame3_5::AnyMissed() const { return std::any_of(flagged, flagged + count, [](bool f) { return f; }); }
+
+std::vector<int> CMinigame3_5::MissedItems() const {
+    std::vector<int> missed;
+    for (int k = 0; k < count; ++k)
+        if (flagged[k]) missed.push_back(order[k]);
+    return missed;
+}
+
+// The receipts in the order given, each with its coin drawn for this game.
+int CMinigame3_5::PlayOnly(const std::vector<int>& items) {
+    count = 0;
+    for (int r : items) {
+        if (r >= 0 && r < kReceiptCount && count < kReceiptCount) order[count++] = r;
+    }
+    return count;
 }
 
 bool CMinigame3_5::OnPlayMove(CPoint point) {
@@ -154,7 +167,7 @@ bool CMinigame3_5::OnPlayMove(CPoint point) {
 void CMinigame3_5::DrawReview(int width, int height) {
     std::vector<CClickableImage*> shown, answers;
     std::vector<bool> right;
-    for (int k = 0; k < kReceiptCount; ++k) {
+    for (int k = 0; k < count; ++k) {
         shown.push_back(receipts[order[k]]);
         answers.push_back(rightAmounts[order[k]]);
         right.push_back(!flagged[k]);

@@ -26,6 +26,8 @@ public:
     int GetReceipt() const { return step; }
     // The receipt (0 to 4 in the table) that comes k-th.
     int GetAsked(int k) const { return order[k]; }
+    // How many receipts this game asks: all five, or in practice those missed.
+    int GetReceiptCount() const { return count; }
     // The k-th receipt's coin, and whether it was missed.
     bool IsRightOnTop(int k) const { return rightOnTop[k]; }
     bool IsFlagged(int k) const { return flagged[k]; }
@@ -53,8 +55,12 @@ private:
     Verdict Judge(CPoint point);
     // A wrong amount: the next receipt once the cross and the sound have ended.
     void MoveOn() { NextReceipt(); }
-    bool Finished() const { return step >= Receipts::kReceiptCount; }
+    bool Finished() const { return step >= count; }
     bool AnyMissed() const;
+    // Practice: the receipts missed, by their place in the table.
+    std::vector<int> MissedItems() const;
+    int PlayOnly(const std::vector<int>& items);
+    int ItemsDone() const { return step; }
     void DrawReview(int width, int height);
     bool OnPlayMove(CPoint point);
 
@@ -62,6 +68,7 @@ private:
 
     CMinigameShell shell;
     int step = 0;                                // receipts done
+    int count = Receipts::kReceiptCount;         // receipts asked
     int order[Receipts::kReceiptCount] = {};     // the receipts in the order they come
     bool flagged[Receipts::kReceiptCount] = {};  // by the order they came, as the coins
     bool rightOnTop[Receipts::kReceiptCount] = {};

@@ -45,6 +45,8 @@ void CMinigame2_4::Start() {
     smallPanelImage = Picture("elevatorButtonsSmall.png");
     bubbleImage = Picture("comicBubble.png");
     step = 0;
+    for (int v = 0; v < kVisitorCount; ++v) order[v] = v;
+    count = kVisitorCount;
     stepFailed = false;
     messagePlayed = false;
     for (bool& m : missed) m = false;
@@ -97,9 +99,9 @@ Verdict CMinigame2_4::Judge(CPoint point) {
     }
     const int floor = ButtonAt(point);
     if (floor < 0) return Verdict::None;  // beside every button: nothing pressed
-    if (floor != TenantOf(step).floor) {
+    if (floor != TenantOf(order[step]).floor) {
         stepFailed = true;
-        missed[step] = true;
+        missed[order[step]] = true;
         return Verdict::Wrong;
     }
     const bool earned = !stepFailed;
@@ -107,7 +109,7 @@ Verdict CMinigame2_4::Judge(CPoint point) {
     ++step;
     stepFailed = false;
     messagePlayed = false;
-    if (step < kVisitorCount) {
+    if (step < count) {
         shell.SetProgress(step + 2);
     } else {
         model->PlaySoundFile("beep.mp3", false);
@@ -172,7 +174,7 @@ void CMinigame2_4::DrawPlay(int, int) {
     panelImage->Draw();
     bubbleImage->Draw();
     if (Finished() || messagePlayed) return;
-    shell.Say(kVisitors[step].recording);
+    shell.Say(kVisitors[order[step]].recording);
     messagePlayed = true;
 }
 
@@ -187,19 +189,36 @@ std::string CMinigame2_4::ReviewAnswer(int visitor) {
     return tenant.where;
 }
 
-CPoint CMinigame2_4::GetReviewMark(int visitor) const {
-    return CPoint(reviewCorner.x + kReviewMarkDx, reviewCorner.y + kReviewRowStep * visitor + kReviewRowStep / 2);
+CPoint CMinigame2_4::GetReviewMark(int row) const {
+    return CPoint(reviewCorner.x + kReviewMarkDx, reviewCorner.y + kReviewRowStep * row + kReviewRowStep / 2);
 }
 
-// The five deliveries in their order: the tick beside each one found at the
-// first press, the cross beside each one missed, with the button it wanted.
+std::vector<int> CMinigame2_4::MissedItems() const {
+    std::vector<int> visitors;
+    for (int k = 0; k < count; ++k)
+        if (missed[order[k]]) visitors.push_back(order[k]);
+    return visitors;
+}
+
+int CMinigame2_4::PlayOnly(const std::vector<int>& items) {
+    count = 0;
+    for (int v : items) {
+        if (v >= 0 && v < kVisitorCount && count < kVisitorCount) order[count++] = v;
+    }
+    return count;
+}
+
+// The deliveries in their order (five, or those practised): the tick beside
+// each one found at the first press, the cross beside each one missed, with
+// the button it wanted.
 void CMinigame2_4::DrawReview(int width, int height) {
     chartImage->Draw();
     panelImage->Draw();
-    const CPoint far = Reference(width, height, kReviewRight, kReviewTop + kReviewRowStep * kVisitorCount);
+    const CPoint far = Reference(width, height, kReviewRight, kReviewTop + kReviewRowStep * count);
     ReviewCard::Card(reviewCorner.x, reviewCorner.y, far.x, far.y);
-    for (int v = 0; v < kVisitorCount; ++v) {
-        const CPoint mark = GetReviewMark(v);
+    for (int k = 0; k < count; ++k) {
+        const int v = order[k];
+        const CPoint mark = GetReviewMark(k);
         const int x = reviewCorner.x + kReviewTextDx;
         ReviewCard::Line(x, mark.y - 4, ReviewName(v), ReviewCard::INK_PLAIN, true);
         ReviewCard::Line(x, mark.y + 18, ReviewAnswer(v), missed[v] ? ReviewCard::INK_ANSWER : ReviewCard::INK_PLAIN);

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "app/CPoint.h"
 #include "minigames/CAbstractMinigame.h"
@@ -22,6 +23,10 @@ public:
 
     const CMinigameShell& Shell() const { return shell; }
     int GetStep() const { return step; }
+    // The visitor (its place in the table) of the k-th delivery, and how
+    // many come: five, or in practice those missed.
+    int GetVisitor(int k) const { return order[k]; }
+    int GetVisitorCount() const { return count; }
     bool IsStepFailed() const { return stepFailed; }
     bool WasMissed(int visitor) const { return missed[visitor]; }
     int GetHoveredButton() const { return hoveredButton; }
@@ -30,9 +35,10 @@ public:
     CPoint GetButtonLocation(int floor) const;
     CPoint GetPartLocation(int part) const { return partLocations[part]; }
     CPoint GetBubbleLocation() const { return bubbleLocation; }
-    // The review's row of a delivery: where its mark stands, and what it
-    // says (the name, then the directory's line and the button it leads to).
-    CPoint GetReviewMark(int visitor) const;
+    // The review's row of a delivery (the k-th): where its mark stands; and
+    // what a visitor's row says (the name, then the directory's line and the
+    // button it leads to).
+    CPoint GetReviewMark(int row) const;
     static std::string ReviewName(int visitor);
     static std::string ReviewAnswer(int visitor);
 
@@ -44,8 +50,12 @@ private:
     void DrawOnSheet(int width, int height);
     void DrawPlay(int width, int height);
     Verdict Judge(CPoint point);
-    bool Finished() const { return step >= LobbyDirectory::kVisitorCount; }
+    bool Finished() const { return step >= count; }
     bool AnyMissed() const;
+    // Practice: the visitors missed, by their place in the table.
+    std::vector<int> MissedItems() const;
+    int PlayOnly(const std::vector<int>& items);
+    int ItemsDone() const { return step; }
     void DrawReview(int width, int height);
     void OnSheetClick(CPoint point);
     bool OnSheetMove(CPoint point) const;
@@ -67,6 +77,8 @@ private:
     CPoint panelCentre, bubbleLocation, reviewCorner;
     CPoint partLocations[LobbyDirectory::kPartCount];
     int step = 0;
+    int order[LobbyDirectory::kVisitorCount] = {};  // the visitors in the order they come
+    int count = LobbyDirectory::kVisitorCount;
     bool stepFailed = false;
     bool messagePlayed = false;
     bool missed[LobbyDirectory::kVisitorCount] = {};

@@ -52,6 +52,9 @@ void CMinigame2_5::Start() {
     for (bool& missed : paymentMissed) missed = false;
     board = {};
     payment = -1;
+    turn = -1;
+    for (int p = 0; p < kPaymentCount; ++p) order[p] = p;
+    count = kPaymentCount;
     chosenType = -1;
     GenerateRandomGame();
     selectedButton = -1;
@@ -91,7 +94,8 @@ void CMinigame2_5::GenerateRandomGame() {
     const int dollars = GameRandom::Below(99);
     amountCents = dollars * 100 + cents;
     if (amountCents == 0) amountCents = 1;
-    ++payment;
+    ++turn;
+    payment = turn < count ? order[turn] : kPaymentCount;
     till.ShowMenu();
 }
 
@@ -105,6 +109,7 @@ CString CMinigame2_5::Instruction() const {
 Verdict CMinigame2_5::StepDone(int step, bool right) {
     board.amountCents[payment] = amountCents;
     board.stepRight[payment][step] = right;
+    board.played[payment] = true;
     if (right) return Verdict::Right;
     paymentMissed[payment] = true;
     return Verdict::WrongMovesOn;
@@ -116,11 +121,29 @@ bool CMinigame2_5::AnyMissed() const {
     return false;
 }
 
+std::vector<int> CMinigame2_5::MissedItems() const {
+    std::vector<int> types;
+    for (int k = 0; k < count; ++k)
+        if (paymentMissed[order[k]]) types.push_back(order[k]);
+    return types;
+}
+
+// Those customers alone, each with an amount drawn anew; a practice
+// without a slip earns its point too, as the game does.
+int CMinigame2_5::PlayOnly(const std::vector<int>& items) {
+    count = 0;
+    for (int type : items) {
+        if (type >= 0 && type < kPaymentCount && count < kPaymentCount) order[count++] = type;
+    }
+    payment = count > 0 ? order[0] : kPaymentCount;
+    return count * kSteps + 1;
+}
+
 void CMinigame2_5::NextPayment() {
-    if (payment >= 0 && payment < kPaymentCount && paymentMissed[payment]) shell.MissStep(payment, kStripSteps);
+    if (payment >= 0 && payment < kPaymentCount && paymentMissed[payment]) shell.MissStep(turn, kStripSteps);
     GenerateRandomGame();
     if (payment < kPaymentCount) {
-        shell.SetProgress(payment + 2);
+        shell.SetProgress(turn + 2);
         shell.Say(kPayments[payment].announce);
         shell.RestartFade();
         return;
@@ -191,7 +214,7 @@ void CMinigame2_5::OnSheetClick(CPoint point) {
 
 void CMinigame2_5::OnPlayStart() {
     shell.SetProgress(2);
-    shell.Say(kPayments[PAY_DEBIT].announce);
+    shell.Say(kPayments[payment].announce);
     selectedButton = -1;
 }
 

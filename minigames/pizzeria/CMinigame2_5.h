@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "app/CPoint.h"
 #include "app/CString.h"
 #include "minigames/CAbstractMinigame.h"
@@ -35,6 +37,8 @@ public:
 
     const CMinigameShell& Shell() const { return shell; }
     int GetPayment() const { return payment; }
+    // How many payments this game takes: three, or in practice those with a slip.
+    int GetPaymentCount() const { return count; }
     int GetAmountCents() const { return amountCents; }
     int GetKeyedCents() const { return till.KeyedCents(); }
     int GetTerminalScreen() const { return till.Screen(); }
@@ -64,6 +68,10 @@ private:
     Verdict Judge(CPoint click);
     bool Finished() const { return payment >= PaymentTerminal::kPaymentCount; }
     bool AnyMissed() const;
+    // Practice: the payments with a slip, by their type.
+    std::vector<int> MissedItems() const;
+    int PlayOnly(const std::vector<int>& items);
+    int ItemsDone() const { return turn < count ? turn : count; }
     void DrawReview(int width, int height);
     void OnSheetClick(CPoint point);
     bool OnSheetMove(CPoint point);
@@ -78,7 +86,10 @@ private:
     void DrawGameText(int width, int height);
 
     CMinigameShell shell;
-    int payment = -1;
+    int payment = -1;  // the type of the payment under way; kPaymentCount once all are done
+    int turn = -1;     // payments done
+    int order[PaymentTerminal::kPaymentCount] = {PaymentTerminal::PAY_DEBIT, PaymentTerminal::PAY_CREDIT, PaymentTerminal::PAY_GIFT};
+    int count = PaymentTerminal::kPaymentCount;
     int amountCents = 0;
     CTerminalTill till;
     int chosenType = -1;  // the type picked on the menu, right or wrong

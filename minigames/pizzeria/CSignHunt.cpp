@@ -37,7 +37,10 @@ void CSignHunt::Start() {
         signImages[i] = Picture(deck.signs[i].picture, kSignScale);
         if (deck.signs[i].caption) captionImages[i] = Picture(deck.signs[i].caption, 2.0f);
         missed[i] = false;
+        order[i] = i;  // the deck's order
+        asked[i] = true;
     }
+    count = kSignCount;
     bubbleImage = Picture(kBubble, kBubbleScale);
     step = 0;
     stepFailed = false;
@@ -109,9 +112,9 @@ void CSignHunt::OnPlayStart() {
 Verdict CSignHunt::Judge(CPoint point) {
     const int sign = SignAt(point);
     if (sign < 0) return Verdict::None;  // a click beside every sign chooses nothing
-    if (sign != step) {
+    if (sign != order[step]) {
         stepFailed = true;
-        missed[step] = true;
+        missed[order[step]] = true;
         return Verdict::Wrong;
     }
     const bool earned = !stepFailed;
@@ -119,7 +122,7 @@ Verdict CSignHunt::Judge(CPoint point) {
     ++step;
     stepFailed = false;
     messagePlayed = false;
-    if (step == kSignCount) {
+    if (step == count) {
         model->PlaySoundFile("beep.mp3", false);
     } else {
         shell.SetProgress(step + 2);
@@ -130,12 +133,31 @@ Verdict CSignHunt::Judge(CPoint point) {
 
 bool CSignHunt::AnyMissed() const { return std::any_of(missed, missed + kSignCount, [](bool m) { return m; }); }
 
+std::vector<int> CSignHunt::MissedItems() const {
+    std::vector<int> signs;
+    for (int i = 0; i < kSignCount; ++i)
+        if (missed[i]) signs.push_back(i);
+    return signs;
+}
+
+// Only these signs are asked; all ten still stand to choose from.
+int CSignHunt::PlayOnly(const std::vector<int>& items) {
+    count = 0;
+    for (bool& a : asked) a = false;
+    for (int sign : items) {
+        if (sign < 0 || sign >= kSignCount || asked[sign]) continue;
+        asked[sign] = true;
+        order[count++] = sign;
+    }
+    return count;
+}
+
 void CSignHunt::DrawBubble() {
     bubbleImage->SetPosition(bubbleLocation.x, bubbleLocation.y);
     bubbleImage->Draw();
-    if (step >= kSignCount || captionImages[step] == nullptr) return;
-    captionImages[step]->SetPosition(captionLocation.x, captionLocation.y);
-    captionImages[step]->Draw();
+    if (Finished() || captionImages[order[step]] == nullptr) return;
+    captionImages[order[step]]->SetPosition(captionLocation.x, captionLocation.y);
+    captionImages[order[step]]->Draw();
 }
 
 void CSignHunt::DrawPlay(int, int) {
@@ -143,16 +165,18 @@ void CSignHunt::DrawPlay(int, int) {
     if (Finished()) return;
     DrawBubble();
     if (!messagePlayed) {
-        shell.Say(deck.signs[step].narration);
+        shell.Say(deck.signs[order[step]].narration);
         messagePlayed = true;
     }
 }
 
 // The ten signs in the deck's order, the first at the top left, each with
 // its meaning under it and its mark beside it: the missed ones' meanings are
-// the right answers the learner did not find.
+// the right answers the learner did not find. A practice shows only the
+// signs it asked, in their places.
 void CSignHunt::DrawReview(int, int) {
     for (int i = 0; i < kSignCount; ++i) {
+        if (!asked[i]) continue;
         const CPoint at = GetReviewLocation(i);
         signImages[i]->SetScale(kReviewSignScale);
         signImages[i]->SetPosition(at.x, at.y);
@@ -165,6 +189,7 @@ void CSignHunt::DrawReview(int, int) {
     }
     glDisable(GL_TEXTURE_2D);
     for (int i = 0; i < kSignCount; ++i) {
+        if (!asked[i]) continue;
         const std::string meaning = Latin1FromUtf8(deck.signs[i].meaning);
         const int half = BitmapText::Width(kMeaningFont, meaning) / 2;
         const CPoint at = GetReviewLocation(i);
@@ -180,5 +205,5 @@ void CSignHunt::DrawReview(int, int) {
 
 void CSignHunt::OnReviewClick(CPoint point) {
     const int sign = SignAt(point);  // a sign clicked says its meaning again
-    if (sign >= 0) model->PlaySoundFile(deck.signs[sign].narration, true);
+    if (sign >= 0 && asked[sign]) model->PlaySoundFile(deck.signs[sign].narration, true);
 }

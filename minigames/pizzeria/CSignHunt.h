@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "app/CPoint.h"
 #include "minigames/CAbstractMinigame.h"
 #include "minigames/CMinigameFlow.h"
@@ -21,7 +23,9 @@ public:
     const CMinigameShell& Shell() const { return shell; }
     int GetStep() const { return step; }
     // The sign the bubble asks for (the deck's index); -1 once all are found.
-    int GetAskedSign() const { return step < Signs::kSignCount ? step : -1; }
+    int GetAskedSign() const { return step < count ? order[step] : -1; }
+    // How many signs this game asks: all ten, or in practice those missed.
+    int GetSignsAsked() const { return count; }
     // Where sign i stands on screen now.
     CPoint GetSignLocation(int sign) const;
     int GetSlotOfSign(int sign) const { return slotOfSign[sign]; }
@@ -43,8 +47,12 @@ private:
     void Place(int width, int height);
     void DrawPlay(int width, int height);
     Verdict Judge(CPoint point);
-    bool Finished() const { return step >= Signs::kSignCount; }
+    bool Finished() const { return step >= count; }
     bool AnyMissed() const;
+    // Practice: the signs missed, by the deck's index.
+    std::vector<int> MissedItems() const;
+    int PlayOnly(const std::vector<int>& items);
+    int ItemsDone() const { return step; }
     void DrawReview(int width, int height);
     void OnReviewClick(CPoint point);
     void OnPlayStart();
@@ -68,6 +76,9 @@ private:
     CPoint bubbleLocation, captionLocation;
     int slotOfSign[Signs::kSignCount] = {};
     bool missed[Signs::kSignCount] = {};
+    int order[Signs::kSignCount] = {};  // the signs asked, in the order asked
+    bool asked[Signs::kSignCount] = {};
+    int count = Signs::kSignCount;
     int step = 0;
     bool stepFailed = false;
     bool messagePlayed = false;

@@ -41,6 +41,7 @@ void Draw(CMinigameShell& shell, int width, int height, const Payments& payments
     ReviewCard::Line(cx + kLeft + 20, cy + kTop + 26, "Les paiements, étape par étape");
     for (int s = 0; s < kStepCount; ++s) ReviewCard::Line(cx + kColumnX[s] - 24, cy + kTop + 62, kColumns[s]);
     for (int p = 0; p < kPaymentCount; ++p) {
+        if (!payments.played[p]) continue;
         ReviewCard::Line(cx + kLeft + 20, cy + kRowY[p] + 5, kRows[p], ReviewCard::INK_PLAIN, true);
         for (int s = 0; s < kStepCount; ++s) {
             const CPoint mark = MarkAt(width, height, p, s);

@@ -11,10 +11,12 @@ class CMinigameShell;
 // its mark, and the step's right answer: the type, the amount, the card.
 namespace PaymentBoard {
 
-// What each payment was and how its steps went.
+// What each payment was and how its steps went; a payment not played (a
+// practice of the others) has no row.
 struct Payments {
     int amountCents[PaymentTerminal::kPaymentCount];
     bool stepRight[PaymentTerminal::kPaymentCount][PaymentTerminal::kStepCount];
+    bool played[PaymentTerminal::kPaymentCount];
 };
 
 // The centre of a step's mark, on a view of that size.

@@ -155,10 +155,11 @@ TEST_F(CardTerminal, AWrongTypeCostsItsPointButTheLaterStepsStillScore) {
     EXPECT_EQ(Saved().compte[1][4], 8);
 }
 
-// After a game with a miss, the panel offers to practise it: the same game
-// again, the missed payment (the first, the debit customer) ringed on the
-// strip; played perfectly, its panel shows its bars but keeps nothing, and
-// offers no practice of its own. A perfect game offers none either.
+// After a game with a miss, the panel offers to practise it: the debit
+// customer alone, the one with the slip, on a strip of that one payment;
+// played perfectly, its panel shows its bars (the three steps and the point
+// of a practice without a slip) but keeps nothing, and offers no practice
+// of its own. A perfect game offers none either.
 TEST_F(CardTerminal, PracticeAfterAMissKeepsTheScoreAndTheTotalAsTheyWere) {
     PressPlay();
     Menu(PAY_GIFT);  // the debit customer, charged as a gift card
@@ -181,14 +182,17 @@ TEST_F(CardTerminal, PracticeAfterAMissKeepsTheScoreAndTheTotalAsTheyWere) {
     Click(practice.x, practice.y);
     Step();
     ASSERT_TRUE(model->IsPractising());
-    EXPECT_EQ(model->PracticeSteps(), std::vector<int>{0});
-    EXPECT_EQ(model->PracticeStripSteps(), 4);
+    EXPECT_EQ(model->PracticeItems(), std::vector<int>{PAY_DEBIT});
+    EXPECT_EQ(game->GetPaymentCount(), 1);
+    EXPECT_EQ(game->Shell().strip.Items(), 1);
     StartPlay();
     ASSERT_EQ(game->Shell().phase, PhasePlay);
-    for (int p = 0; p < kPaymentCount; ++p) PayRight();
+    EXPECT_EQ(game->GetPayment(), PAY_DEBIT);
+    PayRight();
     ASSERT_EQ(game->Shell().phase, PhaseResults);
     ASSERT_TRUE(FinishPanel());
-    EXPECT_EQ(Points(), 10);
+    EXPECT_EQ(Points(), 4);
+    EXPECT_EQ(game->Shell().resultsPanel->ScoreWords(), "4 sur 4");
     EXPECT_FALSE(game->Shell().resultsPanel->PracticeOffered());
     EXPECT_EQ(game->Shell().resultsPanel->GetShownTotal(), 8) << "the balance does not rise";
     Click(kW / 2, kH / 2);  // a click on the panel saves, as always
@@ -201,6 +205,7 @@ TEST_F(CardTerminal, PracticeAfterAMissKeepsTheScoreAndTheTotalAsTheyWere) {
     Click(restart.x, restart.y);
     Step();
     EXPECT_FALSE(model->IsPractising()) << "played again, the game counts";
+    EXPECT_EQ(game->GetPaymentCount(), 3);
 }
 
 TEST_F(CardTerminal, APerfectGameOffersNoPractice) {
