@@ -18,19 +18,6 @@ bool LocaleIsUtf8() {
     return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 }
 
-// The window's key events, and the messages an input method server sends
-// to Xlib's own windows (freeglut would drop those, and the server's
-// replies with them).
-Bool IsForInputMethod(Display*, XEvent* event, XPointer arg) {
-    const Window window = *reinterpret_cast<const Window*>(arg);
-    switch (event->type) {
-        case KeyPress:
-        case KeyRelease: return event->xkey.window == window;
-        case ClientMessage: return event->xclient.window != window;
-        default: return False;
-    }
-}
-
 // The style that asks nothing of us: the input method shows whatever it
 // shows (a candidate list, say) in windows of its own.
 XIMStyle PlainStyle(XIM method) {
@@ -56,15 +43,20 @@ bool CInputMethod::Open(Display* d, unsigned long w) {
     if (d == nullptr || w == 0) return false;
     display = d;
     window = w;
+    keys = XOpenDisplay(DisplayString(d));
+    if (keys == nullptr) return false;
     const char* current = std::setlocale(LC_CTYPE, nullptr);
     previousLocale = current ? current : "C";
     // The learner's locale picks the Compose table; the C locale has none,
     // so a locale that is not UTF-8 gives way to C.UTF-8, whose table has
     // every letter.
-    if (std::setlocale(LC_CTYPE, "") && LocaleIsUtf8() && OpenInLocale()) return true;
-    if (std::setlocale(LC_CTYPE, "C.UTF-8") && OpenInLocale()) return true;
-    if (std::setlocale(LC_CTYPE, "") && OpenInLocale()) return true;
+    const bool opened = (std::setlocale(LC_CTYPE, "") && LocaleIsUtf8() && OpenInLocale()) ||
+                        (std::setlocale(LC_CTYPE, "C.UTF-8") && OpenInLocale()) ||
+                        (std::setlocale(LC_CTYPE, "") && OpenInLocale());
+    if (opened) return true;
     std::setlocale(LC_CTYPE, previousLocale.c_str());
+    XCloseDisplay(keys);
+    keys = nullptr;
     return false;
 }
 
@@ -74,7 +66,7 @@ bool CInputMethod::OpenInLocale() {
     // needs no server and still knows dead keys and the Compose key.
     for (const char* modifiers : {"", "@im=none"}) {
         if (XSetLocaleModifiers(modifiers) == nullptr) continue;
-        method = XOpenIM(display, nullptr, nullptr, nullptr);
+        method = XOpenIM(keys, nullptr, nullptr, nullptr);
         if (method == nullptr) continue;
         const XIMStyle style = PlainStyle(method);
         if (style != 0) {
@@ -86,13 +78,18 @@ bool CInputMethod::OpenInLocale() {
         method = nullptr;
     }
     if (context == nullptr) return false;
-    // freeglut's events stay as they are; the input method may want more.
+    // The keys, and whatever else the input method wants, come here; the
+    // rest of the window's events stay freeglut's, and its keys stop.
     long wanted = 0;
     XGetICValues(context, XNFilterEvents, &wanted, nullptr);
+    XSelectInput(keys, window, wanted | KeyPressMask | KeyReleaseMask);
     XWindowAttributes attributes;
     if (XGetWindowAttributes(display, window, &attributes)) {
-        XSelectInput(display, window, attributes.your_event_mask | wanted | KeyPressMask | KeyReleaseMask);
+        lentMask = attributes.your_event_mask & (KeyPressMask | KeyReleaseMask);
+        XSelectInput(display, window, attributes.your_event_mask & ~lentMask);
     }
+    XFlush(display);
+    XFlush(keys);
     // A server that goes away takes its contexts along: the keys go back
     // to freeglut, which reads them in the locale it always had.
     XIMCallback gone;
@@ -101,6 +98,8 @@ bool CInputMethod::OpenInLocale() {
         CInputMethod* me = reinterpret_cast<CInputMethod*>(self);
         me->context = nullptr;
         me->method = nullptr;
+        XSelectInput(me->keys, me->window, 0);
+        me->GiveKeysBackToFreeglut();
         std::setlocale(LC_CTYPE, me->previousLocale.c_str());
     };
     XSetIMValues(method, XNDestroyCallback, &gone, nullptr);
@@ -109,21 +108,46 @@ bool CInputMethod::OpenInLocale() {
 }
 
 void CInputMethod::Close() {
-    if (method == nullptr) return;
+    if (keys == nullptr) return;
     if (context != nullptr) XDestroyIC(context);
-    XCloseIM(method);
+    if (method != nullptr) XCloseIM(method);
+    if (method != nullptr) std::setlocale(LC_CTYPE, previousLocale.c_str());
     context = nullptr;
     method = nullptr;
-    std::setlocale(LC_CTYPE, previousLocale.c_str());
+    GiveKeysBackToFreeglut();
+    XCloseDisplay(keys);  // and its selections with it
+    keys = nullptr;
+}
+
+void CInputMethod::GiveKeysBackToFreeglut() {
+    if (lentMask == 0) return;
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, window, &attributes)) {
+        XSelectInput(display, window, attributes.your_event_mask | lentMask);
+        XFlush(display);
+    }
+    lentMask = 0;
+}
+
+int CInputMethod::Socket() const { return keys != nullptr ? ConnectionNumber(keys) : -1; }
+
+void CInputMethod::Sync() {
+    if (keys != nullptr) XSync(keys, False);
 }
 
 void CInputMethod::TakeKeyEvents() {
-    XEvent event;
-    // The input method may put an event back (the letter a dead key made):
-    // the loop takes that one too.
-    while (context != nullptr &&
-           XCheckIfEvent(display, &event, IsForInputMethod, reinterpret_cast<XPointer>(&window))) {
-        if (XFilterEvent(&event, None) || event.type != KeyPress) continue;
+    if (keys == nullptr) return;
+    // Everything on this connection is ours. The input method may put an
+    // event back (the letter a dead key made): the loop takes that one too.
+    while (XPending(keys) > 0) {
+        XEvent event;
+        XNextEvent(keys, &event);
+        if (XFilterEvent(&event, None)) continue;
+        if (event.type == MappingNotify) {
+            XRefreshKeyboardMapping(&event.xmapping);  // a layout changed (setxkbmap)
+            continue;
+        }
+        if (context == nullptr || event.type != KeyPress || event.xkey.window != window) continue;
         char buffer[64];
         KeySym keysym = NoSymbol;
         Status status = 0;

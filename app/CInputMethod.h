@@ -10,9 +10,10 @@ struct _XIC;
 // The keyboard as the learner's desktop would read it: through the X input
 // method, so dead keys (^ then o), the Compose key and an input method
 // server all work. freeglut reads keys with XLookupString alone, which
-// knows none of that: while this is open, the window's key events are taken
-// out of Xlib's queue before freeglut reads it, and what they type is handed
-// on. Every other event stays for freeglut, in order.
+// knows none of that. While this is open the window's keys come on a
+// connection of its own, and freeglut's connection asks for none: a key
+// that arrives while freeglut drains its queue can no longer slip past the
+// input method (a dead ^ then reached the name field as a plain ^).
 class CInputMethod {
 public:
     // Text typed, in UTF-8 (one key may give several characters, or none
@@ -34,20 +35,29 @@ public:
     void Close();
     bool IsOpen() const { return context != nullptr; }
 
-    // Takes the window's key events from Xlib's queue, gives each to the
-    // input method, and hands on what the keys typed.
+    // Takes the key events that have come, gives each to the input method,
+    // and hands on what the keys typed. Never waits.
     void TakeKeyEvents();
+    // The keyboard connection's socket, for a loop that sleeps until input;
+    // -1 when closed.
+    int Socket() const;
+    // Until the server has sent this connection everything asked of it so
+    // far: keys sent by a test are then in when TakeKeyEvents looks.
+    void Sync();
 
     // The GLUT special key freeglut gives for an X keysym; 0 for none.
     static int SpecialKeyFor(unsigned long keysym);
 
 private:
     bool OpenInLocale();
+    void GiveKeysBackToFreeglut();
 
     TextHandler onText;
     SpecialHandler onSpecial;
-    _XDisplay* display = nullptr;
+    _XDisplay* display = nullptr;  // freeglut's, whose key mask is lent to ours
+    _XDisplay* keys = nullptr;     // the keyboard's own connection
     unsigned long window = 0;
+    long lentMask = 0;  // the key events freeglut's connection asked for before
     _XIM* method = nullptr;
     _XIC* context = nullptr;
     std::string previousLocale;  // LC_CTYPE before: the input method's is set while it is open

@@ -4,8 +4,9 @@
 #include <GL/glx.h>
 #include <sys/select.h>
 
-#include <csignal>
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cmath>
 
 #include "app/CAboutDlg.h"
@@ -141,14 +142,17 @@ void CZelkApp::WaitForEventOrTick() {
     Display* display = glXGetCurrentDisplay();
     if (display == nullptr) return;
     if (XPending(display) > 0) return;
+    // The keys come on the keyboard's own connection: a key wakes us too.
     const int fd = ConnectionNumber(display);
+    const int keys = keyboard ? keyboard->Socket() : -1;
     fd_set readable;
     FD_ZERO(&readable);
     FD_SET(fd, &readable);
+    if (keys >= 0) FD_SET(keys, &readable);
     timeval timeout;
     timeout.tv_sec = static_cast<long>(wait);
     timeout.tv_usec = static_cast<long>((wait - std::floor(wait)) * 1e6);
-    select(fd + 1, &readable, nullptr, nullptr, &timeout);
+    select(std::max(fd, keys) + 1, &readable, nullptr, nullptr, &timeout);
 }
 
 void CZelkApp::PumpOnce() {

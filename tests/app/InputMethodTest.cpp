@@ -108,6 +108,7 @@ protected:
     // Everything sent has come back from the server, and the keys are read.
     void Take() {
         XSync(display, False);
+        keyboard.Sync();
         keyboard.TakeKeyEvents();
     }
     std::string Typed() const {
@@ -174,6 +175,28 @@ TEST_F(InputMethod, OnlyKeysAreTakenAndTheMouseStaysForFreeglutInOrder) {
         ++clicks;
     }
     EXPECT_EQ(clicks, 2);
+}
+
+// freeglut drains its queue whenever it runs: a dead key that arrives
+// just then must still reach the input method, not freeglut as a plain ^.
+TEST_F(InputMethod, FreeglutReadingFirstTakesNoKey) {
+    ASSERT_TRUE(keyboard.Open(display, window));
+    Press(XK_dead_circumflex);
+    Press(XK_o);
+    Click();
+    XSync(display, False);
+    keyboard.Sync();
+    int keys = 0, clicks = 0;
+    while (XPending(display) > 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+        keys += event.type == KeyPress || event.type == KeyRelease;
+        clicks += event.type == ButtonPress;
+    }
+    EXPECT_EQ(keys, 0);
+    EXPECT_EQ(clicks, 1);
+    keyboard.TakeKeyEvents();
+    EXPECT_EQ(Typed(), "\xC3\xB4");  // ô
 }
 
 TEST_F(InputMethod, ClosedItLeavesTheKeysToFreeglutInItsOwnLocale) {

@@ -34,6 +34,7 @@
 #include "core/CModel.h"
 #include "scenes/CRewardScene.h"
 #include "minigames/CMinigameShell.h"
+#include "minigames/MinigameTable.h"
 #include "scenes/CMinigameRewards.h"
 #include "support/EveryScreen.h"
 #include "support/ScratchFolder.h"
@@ -57,6 +58,15 @@ double StatusMiB(const char* field) {
     }
     std::fclose(status);
     return kib / 1024.0;
+}
+
+// The most each minigame scores, as the tutor's report counts it.
+Maxima ReportMaxima() {
+    Maxima maxima;
+    for (int type = MINIGAME_1_1; type < MINIGAME_REWARDS; ++type) {
+        if (MinigamePosition(type) >= 0) maxima[type] = MinigameMaximum(type);
+    }
+    return maxima;
 }
 
 std::string ScreenName(const CModel& model) {
@@ -144,9 +154,16 @@ private:
         const std::string screen = ScreenName(*model);
         screens.insert(screen);
         privateByScreen[screen] = std::max(privateByScreen[screen], privateNow);
-        // The panel on screen tells the most its minigame can score.
+        // The panel on screen shows the most its minigame can score, which
+        // the tutor's report reads too. A game quit on its review keeps its
+        // score without a panel, so the history is judged by that figure.
         if (model->GetGameState() == GAMESTATE_INGAME && model->GetShownPanel() != nullptr) {
-            maxima[model->GetMinigameType()] = model->GetShownPanel()->GetCompteMax();
+            const int type = model->GetMinigameType();
+            const int shown = model->GetShownPanel()->GetCompteMax();
+            if (shown != MinigameMaximum(type) && wrongPanels.insert(type).second) {
+                problems.push_back("minigame " + std::to_string(type) + ": its panel shows " + std::to_string(shown) +
+                                   " slots, the report " + std::to_string(MinigameMaximum(type)));
+            }
             panelsShown.insert(model->GetMinigameType());
             const CRewardScene& panel = *model->GetShownPanel();
             if (panel.ButtonsShown()) {
@@ -426,7 +443,7 @@ private:
     CZelkView view;
     CModel* model = nullptr;
     std::string profiles;
-    Maxima maxima;
+    const Maxima maxima = ReportMaxima();
     double now = 1000.0;
     double privatePeak = 0.0;  // MiB
     std::map<std::string, double> privateByScreen;  // MiB, the most seen on each screen
@@ -435,6 +452,7 @@ private:
     long eventsDone = 0;
     std::set<std::string> screens;
     std::set<int> panelsShown;
+    std::set<int> wrongPanels;  // panels whose slots disagree with the report's maximum
     std::set<int> perfectPanels, flawedPanels;
     std::set<std::string> reached;        // the checklist's goals met
     std::set<std::string> dialogsOpened;  // captions, Latin-1
